@@ -1,0 +1,51 @@
+// The game state shared by the main window's handlers: one value each for
+// the whole run. Amounts are whole coins (one coin is one cent).
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct GameState {
+  // Player record of the current machine.
+  std::int32_t bank = 0;
+  std::int32_t totalWon = 0;
+  std::int32_t totalWagered = 0;
+  std::int32_t amountInvested = 0;
+  std::int32_t gamesPlayed = 0;
+  std::int16_t winRoll = 0;
+  std::int16_t reelSpeed = 0;
+  QString currentMachine = QStringLiteral("1");
+  QString currentPlayer;
+
+  std::int16_t featureTrigger = 0;
+  std::int16_t freeGameNumber = 0;
+  std::int32_t screenDpi = 0;
+
+  // Round state of the main window.
+  std::int16_t linesPlayed = 0;
+  std::int16_t betPerLine = 0;
+  std::int32_t spinWin = 0;
+  std::int32_t featureTotal = 0;
+  std::int32_t lastFeatureWin = 0;
+  std::int32_t amountAtRisk = 0;
+  std::array<std::int16_t, 21> winLine{};   // index 1..20
+  std::array<std::int16_t, 21> winShape{};  // index 1..20
+  std::array<std::int16_t, 6> scatterCell{};      // index 1..5
+  std::array<std::int16_t, 6> featureWildCell{};  // index 1..5
+  std::int16_t scatterCount = 0;
+
+  // The flasher's counters, also borrowed as loop counters elsewhere.
+  int currentLine = 0;
+  int flashStep = 0;
+  std::int16_t flashPhase = 0;
+
+  std::int16_t winCountStep = 0;
+  std::int32_t winCountShown = 0;
+
+  std::int16_t keyBusy = 0;
+  std::int16_t cardHistoryPos = 0;
+  int scatterAnimFrame = 0;
+  int wildAnimFrame = 0;
+};
