@@ -1,0 +1,172 @@
+// The evaluation against a plain reading of the rules from the symbols in
+// view: which reels show a symbol (or a wild) on each payline, and which runs
+// pay. It shares nothing with the line-code scheme under test.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+#include "game/rules/evaluation.hpp"
+
+namespace rules {
+namespace {
+
+struct Grid {
+  // view[reel][row]; wildReel is the walking wild's reel, wildRow its row.
+  std::array<std::array<Symbol, 3>, kReels + 1> view{};
+  int wildReel = 0;
+  int wildRow = -1;
+};
+
+Grid gridOf(const std::array<int, 5>& stops, int freeGame) {
+  Grid g;
+  for (int reel = 1; reel <= kReels; ++reel) {
+    for (int row = 0; row < 3; ++row) g.view[reel][row] = stripSymbol(reel, stops[reel - 1] + row);
+  }
+  if (freeGame > 0) {
+    g.wildReel = reelOfCell(freeGame);
+    g.wildRow = static_cast<int>(rowOfCell(freeGame));
+  }
+  return g;
+}
+
+struct Expected {
+  std::int32_t spinWin = 0;
+  std::array<int, kPaylines + 1> mark{};
+};
+
+Expected oracle(const Grid& g, int bet, int lines, bool freeGame) {
+  Expected e;
+  if (!freeGame) {
+    int clams = 0;
+    for (int reel = 1; reel <= kReels; ++reel) {
+      for (Symbol s : g.view[reel]) clams += s == Symbol::Clam;
+    }
+    e.spinWin += scatterMultiplier(clams) * bet * lines;
+  }
+  for (int line = 1; line <= lines; ++line) {
+    for (const PayEntry& p : freeGame ? freePayTable() : basePayTable()) {
+      std::array<bool, kReels + 1> match{};
+      for (int reel = 1; reel <= kReels; ++reel) {
+        const int row = static_cast<int>(paylineRow(line, reel));
+        if (reel == g.wildReel) {
+          match[reel] = row == g.wildRow;
+        } else {
+          const Symbol s = g.view[reel][row];
+          match[reel] = s == p.symbol || s == Symbol::Wild;
+        }
+      }
+      auto has = [&](int r) { return match[r]; };
+      // In free games a run pays only when it takes in the walking wild.
+      auto runHasWild = [&](int from, int to) {
+        return !freeGame || (g.wildReel >= from && g.wildReel <= to);
+      };
+      int multiple = 0, mark = 0;
+      if (has(1) && has(2) && has(3) && has(4) && has(5) && runHasWild(1, 5)) {
+        multiple = p.five, mark = 5;
+      } else if (has(1) && has(2) && has(3) && has(4) && runHasWild(1, 4)) {
+        multiple = p.four, mark = 4;
+      } else if (has(2) && has(3) && has(4) && has(5) && runHasWild(2, 5)) {
+        multiple = p.four, mark = 8;
+      } else if (has(1) && has(2) && has(3) && !has(4) && runHasWild(1, 3)) {
+        multiple = p.three, mark = 3;
+      } else if (has(3) && has(4) && has(5) && !has(2) && runHasWild(3, 5)) {
+        multiple = p.three, mark = 7;
+      }
+      if (mark) {
+        e.spinWin += bet * multiple;
+        e.mark[line] = mark;
+      }
+    }
+  }
+  return e;
+}
+
+void expectSame(const Expected& e, const Win& win, int lines) {
+  EXPECT_EQ(win.spinWin, e.spinWin);
+  EXPECT_EQ(win.currentLine, lines + 1);
+  for (int line = 1; line <= kPaylines; ++line) {
+    EXPECT_EQ(win.winLine[line], e.mark[line] ? line : 0) << line;
+    if (e.mark[line]) {
+      EXPECT_EQ(win.winShape[line], e.mark[line]) << line;
+    }
+  }
+}
+
+TEST(Oracle, BaseGamesAgreeWithThePlainRules) {
+  std::mt19937 pick(20240611);
+  std::uniform_int_distribution<int> stop(1, kStops);
+  const int lineChoices[] = {1, 5, 10, 15, 20};
+  for (int game = 0; game < 40000; ++game) {
+    const std::array<int, 5> stops{stop(pick), stop(pick), stop(pick), stop(pick), stop(pick)};
+    const int lines = lineChoices[game % 5];
+    const int bet = 1 + game % 3;
+    ReelOutcome o;
+    std::int16_t trigger = 0;
+    resolveBaseGame(stops, o, trigger);
+    Win win;
+    evaluateBaseGame(o, bet, lines, win.record());
+    const Grid g = gridOf(stops, 0);
+    SCOPED_TRACE(::testing::Message() << stops[0] << "," << stops[1] << "," << stops[2] << ","
+                                      << stops[3] << "," << stops[4] << " lines " << lines);
+    expectSame(oracle(g, bet, lines, false), win, lines);
+    const bool wild = g.view[1][0] == Symbol::Wild || g.view[1][1] == Symbol::Wild ||
+                      g.view[1][2] == Symbol::Wild;
+    bool orca = false;
+    for (int row = 0; row < 3; ++row) orca = orca || stripHasOrca(5, stops[4] + row);
+    EXPECT_EQ(trigger, wild + orca);
+    if (HasFailure()) return;
+  }
+}
+
+// Every feature that a pair of end reels can win, with a sample of the
+// middle reels, played through all fifteen free games.
+TEST(Oracle, FreeGamesAgreeWithThePlainRules) {
+  std::mt19937 pick(7);
+  std::uniform_int_distribution<int> stop(1, kStops);
+  for (int first : {19, 20, 21}) {
+    for (int last : {1, 2, 8, 9, 10, 17, 18, 19}) {
+      for (int sample = 0; sample < 40; ++sample) {
+        const std::array<int, 5> stops{first, stop(pick), stop(pick), stop(pick), last};
+        ReelOutcome o;
+        std::int16_t trigger = 0;
+        resolveBaseGame(stops, o, trigger);
+        ASSERT_EQ(trigger, 2);
+        std::int32_t total = 0, expectedTotal = 0;
+        for (int n = 1; n <= kFreeGames; ++n) {
+          resolveFreeGame(n, o, trigger);
+          Win win;
+          evaluateFreeGame(o, 2, 20, win.record());
+          const Expected e = oracle(gridOf(stops, n), 2, 20, true);
+          SCOPED_TRACE(::testing::Message() << first << "," << stops[1] << "," << stops[2] << ","
+                                            << stops[3] << "," << last << " free game " << n);
+          expectSame(e, win, 20);
+          total += win.spinWin;
+          expectedTotal += e.spinWin;
+          if (HasFailure()) return;
+        }
+        EXPECT_EQ(total, expectedTotal);
+      }
+    }
+  }
+}
+
+// The whole feature won by 20, 3, 3, 3, 9 at one coin on twenty lines.
+TEST(Oracle, FeatureTotalOfTheWorkedStops) {
+  const std::array<int, 5> stops{20, 3, 3, 3, 9};
+  ReelOutcome o;
+  std::int16_t trigger = 0;
+  resolveBaseGame(stops, o, trigger);
+  std::int32_t total = 0, expected = 0;
+  for (int n = 1; n <= kFreeGames; ++n) {
+    resolveFreeGame(n, o, trigger);
+    Win win;
+    evaluateFreeGame(o, 1, 20, win.record());
+    total += win.spinWin;
+    expected += oracle(gridOf(stops, n), 1, 20, true).spinWin;
+  }
+  EXPECT_EQ(total, expected);
+}
+
+}  // namespace
+}  // namespace rules

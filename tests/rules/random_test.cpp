@@ -1,0 +1,79 @@
+#include "platform/clock_seeded_random.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "game/rules/outcome.hpp"
+
+namespace {
+
+// Chi-square of stops drawn through the generator against a uniform 1..22.
+// 21 degrees of freedom: 70 lies far beyond the 1-in-a-million point (about
+// 64), so a fair generator never fails while a biased one, even by a tenth
+// on one stop at this sample size, does.
+constexpr double kCritical = 70.0;
+constexpr int kPerStop = 2000;
+
+double chiSquareOfStops(platform::Random& random) {
+  std::array<int, rules::kStops + 1> counts{};
+  const int n = kPerStop * rules::kStops;
+  for (int i = 0; i < n; ++i) {
+    const double u = random.draw();
+    EXPECT_GE(u, 0.0);
+    EXPECT_LT(u, 1.0);
+    ++counts[rules::stopFromDraw(u)];
+  }
+  double chi = 0;
+  for (int stop = 1; stop <= rules::kStops; ++stop) {
+    const double d = counts[stop] - kPerStop;
+    chi += d * d / kPerStop;
+  }
+  return chi;
+}
+
+TEST(ClockSeededRandom, StopsAreUniformOnTheRealClock) {
+  platform::ClockSeededRandom random;
+  EXPECT_LT(chiSquareOfStops(random), kCritical);
+}
+
+TEST(ClockSeededRandom, StopsStayUniformWithTheClockFrozen) {
+  platform::ClockSeededRandom random([] { return std::int64_t{1'700'000'000'000'000'000}; });
+  EXPECT_LT(chiSquareOfStops(random), kCritical);
+}
+
+TEST(ClockSeededRandom, FrozenClockNeverRepeatsADraw) {
+  platform::ClockSeededRandom random([] { return std::int64_t{42}; });
+  std::set<double> seen;
+  for (int i = 0; i < 100000; ++i) seen.insert(random.draw());
+  EXPECT_EQ(seen.size(), 100000u);
+}
+
+// The five reels of a spin follow one another within one clock reading; they
+// must not all stop alike.
+TEST(ClockSeededRandom, FiveReelsOfASpinDoNotStopAlike) {
+  platform::ClockSeededRandom random([] { return std::int64_t{0}; });
+  int alike = 0;
+  for (int spin = 0; spin < 1000; ++spin) {
+    rules::ReelOutcome o;
+    std::int16_t trigger = 0;
+    rules::spinBaseGame(o, trigger, [&] { return random.draw(); });
+    bool same = true;
+    for (int reel = 2; reel <= rules::kReels; ++reel) same = same && o.reelStop[reel] == o.reelStop[1];
+    alike += same;
+  }
+  // Chance alone gives all five alike once in 22^4 spins.
+  EXPECT_LE(alike, 1);
+}
+
+TEST(ClockSeededRandom, DifferentReadingsStartDifferentSequences) {
+  std::int64_t now = 1000;
+  platform::ClockSeededRandom a([&] { return now; });
+  platform::ClockSeededRandom b([&] { return now + 1; });
+  int equal = 0;
+  for (int i = 0; i < 100; ++i) equal += a.draw() == b.draw();
+  EXPECT_EQ(equal, 0);
+}
+
+}  // namespace
