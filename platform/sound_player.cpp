@@ -1,0 +1,221 @@
+#include "platform/sound_player.hpp"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+
+namespace platform {
+
+// --- SoundMixer ----------------------------------------------------------
+
+void SoundMixer::play(const QByteArray& wave, bool loop) {
+  std::shared_ptr<const Voice> voice;
+  if (const auto info = parseWave(std::as_bytes(std::span(wave.constData(), std::size_t(wave.size()))));
+      info && info->frames > 0) {
+    voice = std::make_shared<const Voice>(Voice{wave, *info, loop});
+  }
+  post(std::move(voice));
+}
+
+void SoundMixer::stop() { post(nullptr); }
+
+void SoundMixer::post(std::shared_ptr<const Voice> voice) {
+  {
+    std::lock_guard lock(mutex_);
+    pending_.swap(voice);
+    pendingNumber_ = ++requested_;
+    hasPending_.store(true, std::memory_order_release);
+  }
+  // `voice` now holds a sound that never started; it is released here,
+  // outside the lock.
+}
+
+void SoundMixer::takePending() {
+  std::shared_ptr<const Voice> next;
+  std::uint64_t number;
+  {
+    std::lock_guard lock(mutex_);
+    next.swap(pending_);
+    number = pendingNumber_;
+    hasPending_.store(false, std::memory_order_relaxed);
+  }
+  current_.swap(next);
+  position_ = 0;
+  if (current_) step_ = (std::uint64_t(current_->info.sampleRate) << 32) / std::uint64_t(outputRate_);
+  startedAtTicks_.store(std::chrono::steady_clock::now().time_since_epoch().count());
+  started_.store(number);
+}
+
+void SoundMixer::setOutputRate(int rate) {
+  if (rate <= 0) return;
+  outputRate_ = rate;
+  if (current_) step_ = (std::uint64_t(current_->info.sampleRate) << 32) / std::uint64_t(outputRate_);
+}
+
+std::int32_t SoundMixer::sample(const Voice& v, std::size_t frame, int channel) const {
+  const WaveInfo& info = v.info;
+  const int c = info.channels == 2 ? channel : 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(v.image.constData()) + info.dataOffset +
+                  frame * std::size_t(info.bytesPerFrame());
+  if (info.bitsPerSample == 8) return (std::int32_t(p[c]) - 128) * 256;
+  return std::int16_t(std::uint16_t(p[2 * c] | p[2 * c + 1] << 8));
+}
+
+std::size_t SoundMixer::render(std::int16_t* out, std::size_t frames) {
+  if (hasPending_.load(std::memory_order_acquire)) takePending();
+  std::size_t done = 0;
+  while (done < frames && current_) {
+    const Voice& v = *current_;
+    const std::size_t count = v.info.frames;
+    std::size_t index = std::size_t(position_ >> 32);
+    if (index >= count) {
+      if (!v.loop) {
+        current_.reset();
+        break;
+      }
+      position_ -= std::uint64_t(count) << 32;
+      continue;
+    }
+    // Linear interpolation towards the next frame: the first one again when
+    // looping, silence after the last one otherwise.
+    const std::int64_t frac = std::int64_t(position_ & 0xFFFFFFFFu);
+    const std::size_t next = index + 1;
+    const bool hasNext = next < count || v.loop;
+    for (int ch = 0; ch < kChannels; ++ch) {
+      const std::int64_t a = sample(v, index, ch);
+      const std::int64_t b = hasNext ? sample(v, next < count ? next : 0, ch) : 0;
+      out[done * kChannels + ch] = std::int16_t(a + (((b - a) * frac) >> 32));
+    }
+    position_ += step_;
+    ++done;
+  }
+  std::fill(out + done * kChannels, out + frames * kChannels, std::int16_t(0));
+  return done;
+}
+
+// --- QtSoundPlayer -------------------------------------------------------
+
+namespace {
+
+// Serves the mixer's output to a sink in pull mode.
+class MixerDevice final : public QIODevice {
+ public:
+  explicit MixerDevice(SoundMixer& mixer) : mixer_(mixer) {}
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return (1 << 16) + QIODevice::bytesAvailable(); }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    constexpr std::size_t kChunk = 256;
+    std::int16_t block[kChunk * SoundMixer::kChannels];
+    const std::size_t frameBytes = sizeof(std::int16_t) * SoundMixer::kChannels;
+    std::size_t frames = std::size_t(maxSize) / frameBytes;
+    const qint64 total = qint64(frames * frameBytes);
+    while (frames > 0) {
+      const std::size_t n = std::min(frames, kChunk);
+      mixer_.render(block, n);
+      std::memcpy(data, block, n * frameBytes);
+      data += n * frameBytes;
+      frames -= n;
+    }
+    return total;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  SoundMixer& mixer_;
+};
+
+// Short enough that a new sound is heard at once, long enough to ride out
+// a busy machine.
+constexpr int kBufferMs = 30;
+
+}  // namespace
+
+class QtSoundPlayer::AudioThread final : public QThread {
+ public:
+  AudioThread(SoundMixer& mixer, std::optional<QAudioDevice> device) : mixer_(mixer), device_(std::move(device)) {
+    setObjectName(QStringLiteral("audio"));
+  }
+
+  bool waitForOutput(int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    ready_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return state_ != State::Opening; });
+    return state_ == State::Open;
+  }
+
+ protected:
+  void run() override {
+    // The device is looked up here: asking the sound server can take a while.
+    const QAudioDevice device = device_ ? *device_ : QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+      report(State::Closed);
+      return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(SoundMixer::kDefaultRate);
+    format.setChannelCount(SoundMixer::kChannels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+      const int rate = device.preferredFormat().sampleRate();
+      if (rate > 0) format.setSampleRate(rate);
+    }
+    mixer_.setOutputRate(format.sampleRate());
+
+    MixerDevice source(mixer_);
+    source.open(QIODevice::ReadOnly);
+    QAudioSink sink(device, format);
+    sink.setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+    sink.start(&source);
+    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) {
+      report(State::Closed);
+      return;
+    }
+    report(State::Open);
+    exec();
+    sink.stop();
+  }
+
+ private:
+  enum class State { Opening, Open, Closed };
+  void report(State s) {
+    {
+      std::lock_guard lock(mutex_);
+      state_ = s;
+    }
+    ready_.notify_all();
+  }
+
+  SoundMixer& mixer_;
+  std::optional<QAudioDevice> device_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  State state_ = State::Opening;
+};
+
+QtSoundPlayer::QtSoundPlayer() : thread_(std::make_unique<AudioThread>(mixer_, std::nullopt)) {
+  thread_->start(QThread::TimeCriticalPriority);
+}
+
+QtSoundPlayer::QtSoundPlayer(const QAudioDevice& device) : thread_(std::make_unique<AudioThread>(mixer_, device)) {
+  thread_->start(QThread::TimeCriticalPriority);
+}
+
+QtSoundPlayer::~QtSoundPlayer() {
+  thread_->quit();
+  thread_->wait();
+}
+
+void QtSoundPlayer::play(const QByteArray& wave) { mixer_.play(wave, false); }
+void QtSoundPlayer::playLooping(const QByteArray& wave) { mixer_.play(wave, true); }
+void QtSoundPlayer::stop() { mixer_.stop(); }
+
+bool QtSoundPlayer::waitForOutput(int timeoutMs) { return thread_->waitForOutput(timeoutMs); }
+
+}  // namespace platform
