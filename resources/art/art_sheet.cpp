@@ -1,0 +1,99 @@
+// Writes every picture of the game to PNG files, for looking at them:
+//   art_sheet <folder>
+#include "resources/art/artwork.hpp"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <functional>
+#include <cstdio>
+
+namespace {
+
+bool save(const QDir& dir, const QString& name, const QImage& img) {
+  const QString path = dir.filePath(name + ".png");
+  if (!img.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+// All symbols side by side, to check they differ at a glance.
+QImage contactSheet() {
+  using S = rules::Symbol;
+  const S all[] = {S::J, S::K, S::Q, S::Seahorse, S::Crab, S::Fish, S::Starfish,
+                   S::Jellyfish, S::Stingray, S::Coral, S::Clam, S::Wild};
+  QImage sheet(6 * 104 + 4, 3 * 104 + 4, QImage::Format_RGB32);
+  sheet.fill(QColor(40, 40, 48));
+  QPainter p(&sheet);
+  int i = 0;
+  for (S s : all) {
+    p.drawImage(4 + (i % 6) * 104, 4 + (i / 6) * 104, art::symbol(s));
+    ++i;
+  }
+  p.drawImage(4 + 0 * 104, 4 + 2 * 104, art::symbol(S::Starfish, true));
+  p.drawImage(4 + 1 * 104, 4 + 2 * 104, art::symbol(S::Fish, true));
+  p.drawImage(4 + 2 * 104, 4 + 2 * 104, art::symbol(S::Jellyfish, true));
+  p.drawImage(4 + 3 * 104, 4 + 2 * 104, art::orcaSymbol());
+  p.drawImage(4 + 4 * 104, 4 + 2 * 104, art::imageList1(10));
+  return sheet;
+}
+
+QImage strips() {
+  QImage sheet(5 * 104, 2900, QImage::Format_RGB32);
+  sheet.fill(QColor(40, 40, 48));
+  QPainter p(&sheet);
+  for (int r = 1; r <= 5; ++r) p.drawImage((r - 1) * 104, 0, art::reelStrip(r));
+  return sheet;
+}
+
+QImage row(int count, int w, int h, const std::function<QImage(int)>& get) {
+  QImage sheet(count * (w + 4) + 4, h + 8, QImage::Format_RGB32);
+  sheet.fill(QColor(40, 40, 48));
+  QPainter p(&sheet);
+  for (int i = 0; i < count; ++i) p.drawImage(4 + i * (w + 4), 4, get(i + 1));
+  return sheet;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: art_sheet <folder>\n");
+    return 2;
+  }
+  QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.mkpath(".")) return 1;
+  art::registerFonts();
+  bool ok = true;
+  ok &= save(dir, "background", art::background());
+  ok &= save(dir, "gamble_panel", art::gamblePanel());
+  ok &= save(dir, "paytable", art::payTable());
+  ok &= save(dir, "symbols", contactSheet());
+  ok &= save(dir, "strips", strips());
+  for (int r = 1; r <= 5; ++r) ok &= save(dir, QStringLiteral("reel%1").arg(r), art::reelStrip(r));
+  for (int n = 1; n <= art::kImageList1Count; ++n)
+    ok &= save(dir, QStringLiteral("imagelist1_%1").arg(n), art::imageList1(n));
+  for (int n = 1; n <= art::kImageList2Count; ++n)
+    ok &= save(dir, QStringLiteral("imagelist2_%1").arg(n), art::imageList2(n));
+  for (int n = 1; n <= art::kImageList3Count; ++n)
+    ok &= save(dir, QStringLiteral("imagelist3_%1").arg(n), art::imageList3(n));
+  for (int n = 1; n <= art::kLinePicCount; ++n)
+    ok &= save(dir, QStringLiteral("linepic_%1").arg(n), art::linePic(n));
+  for (int n = 1; n <= art::kCardCount; ++n)
+    ok &= save(dir, QStringLiteral("card_%1").arg(n), art::card(n));
+  for (int b = 0; b <= int(art::Button::Lose); ++b)
+    ok &= save(dir, QStringLiteral("button_%1").arg(b), art::button(art::Button(b)));
+  for (int s : {32, 48, 64, 128, 256}) ok &= save(dir, QStringLiteral("icon_%1").arg(s), art::icon(s));
+  ok &= save(dir, "sheet_clam", row(art::kImageList1Count, 100, 100, art::imageList1));
+  ok &= save(dir, "sheet_clam90", row(art::kImageList3Count, 90, 90, art::imageList3));
+  ok &= save(dir, "sheet_orca_a", row(15, 100, 100, art::imageList2));
+  ok &= save(dir, "sheet_orca_b", row(14, 100, 100, [](int i) { return art::imageList2(i + 15); }));
+  ok &= save(dir, "sheet_lines", row(20, 30, 30, art::linePic));
+  ok &= save(dir, "sheet_lines_off", row(20, 30, 30, [](int i) { return art::linePic(i + 20); }));
+  ok &= save(dir, "sheet_cards", row(5, 100, 153, art::card));
+  ok &= save(dir, "sheet_suits", row(4, 50, 50, [](int i) { return art::card(i + 5); }));
+  return ok ? 0 : 1;
+}
