@@ -1,6 +1,10 @@
 #include "game/rules/evaluation.hpp"
 
+#include <bit>
 #include <initializer_list>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 
 #include "game/rules/checked.hpp"
@@ -9,9 +13,9 @@ namespace rules {
 
 namespace {
 
-// Line codes are multiples of 1/8 below 154, so code x 8 indexes a table
-// exactly and the evaluation needs no chain of comparisons.
-constexpr int kEighths = 8;
+// Line codes are held in eighths and stay below 154, so they index a table
+// directly and the evaluation needs no chain of comparisons.
+constexpr int kEighths = kCodeEighths;
 constexpr int kTableSize = 154 * kEighths;
 using CodeTable = std::array<CodePay, kTableSize>;
 
@@ -50,7 +54,56 @@ constexpr CodeTable kFreeCodes = makeTable({
     {{151, 151.5, 152.25, 152.75, 153.125}, PayColumn::Five, 5},
 });
 
-inline CodePay lookup(const CodeTable& table, double code) {
+constexpr int lowestPayingCode(const CodeTable& table) {
+  int code = 0;
+  while (table[code].column == PayColumn::None) ++code;
+  return code;
+}
+
+constexpr int kLowestBaseCode = lowestPayingCode(kBaseCodes);
+constexpr int kLowestFreeCode = lowestPayingCode(kFreeCodes);
+
+// Bit L set for every payline L on which some symbol's code reaches the
+// lowest paying code: no other line can pay. Most lines drop out here, which
+// keeps the exact lookups for the few that matter.
+std::uint32_t linesThatMayPay(const ReelOutcome& o, int lowest) {
+#if defined(__SSE2__)
+  // Paylines 1-8, 9-16 and 13-20; the overlap is harmless for a maximum.
+  const auto& sums = o.lineSumEighths;
+  auto load = [&](int symbol, int first) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&sums[symbol][first]));
+  };
+  __m128i a = load(0, 1), b = load(0, 9), c = load(0, 13);
+  for (int symbol = 1; symbol < kLineSymbols; ++symbol) {
+    a = _mm_max_epi16(a, load(symbol, 1));
+    b = _mm_max_epi16(b, load(symbol, 9));
+    c = _mm_max_epi16(c, load(symbol, 13));
+  }
+  const __m128i floor = _mm_set1_epi16(static_cast<std::int16_t>(lowest - 1));
+  auto bits = [&](__m128i v) {
+    // One bit per 16-bit lane from the byte mask.
+    const unsigned bytes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi16(v, floor)));
+    unsigned lanes = 0;
+    for (int lane = 0; lane < 8; ++lane) lanes |= ((bytes >> (2 * lane)) & 1u) << lane;
+    return lanes;
+  };
+  return (bits(a) << 1) | (bits(b) << 9) | (bits(c) << 13);
+#else
+  std::uint32_t lines = 0;
+  for (const auto& sums : o.lineSumEighths) {
+    for (int line = 1; line <= kPaylines; ++line) {
+      lines |= static_cast<std::uint32_t>(sums[line] >= lowest) << line;
+    }
+  }
+  return lines;
+#endif
+}
+
+inline CodePay lookupEighths(const CodeTable& table, int eighths) {
+  return static_cast<unsigned>(eighths) < static_cast<unsigned>(kTableSize) ? table[eighths] : CodePay{};
+}
+
+CodePay lookup(const CodeTable& table, double code) {
   const double eighths = code * kEighths;
   if (!(eighths >= 0.0 && eighths < kTableSize)) return {};
   const int index = static_cast<int>(eighths);
@@ -79,11 +132,16 @@ void requireLines(int linesPlayed) {
   if (linesPlayed < 0 || linesPlayed > kPaylines) throw std::out_of_range("lines played outside 0..20");
 }
 
-void evaluateLines(const ReelOutcome& o, const Rules& rules, const CodeTable& codes, int betPerLine,
-                   int linesPlayed, WinRecord& win) {
-  for (int line = 1; line <= linesPlayed; ++line) {
+void evaluateLines(const ReelOutcome& o, const Rules& rules, const CodeTable& codes, int lowest,
+                   int betPerLine, int linesPlayed, WinRecord& win) {
+  const std::uint32_t played = ((std::uint32_t{1} << (linesPlayed + 1)) - 1) & ~std::uint32_t{1};
+  std::uint32_t lines = linesThatMayPay(o, lowest) & played;
+  // Ascending lines, each with the symbols in the table's order.
+  while (lines != 0) {
+    const int line = std::countr_zero(lines);
+    lines &= lines - 1;
     for (const LineRule& rule : rules) {
-      const CodePay pay = lookup(codes, o.lineSum[rule.symbol][line]);
+      const CodePay pay = lookupEighths(codes, o.lineSumEighths[rule.symbol][line]);
       if (pay.column == PayColumn::None) continue;
       const std::int64_t amount =
           static_cast<std::int64_t>(betPerLine) * rule.multiple[static_cast<int>(pay.column)];
@@ -123,7 +181,7 @@ void evaluateBaseGame(const ReelOutcome& o, int betPerLine, int linesPlayed, Win
     const std::int64_t totalBet = static_cast<std::int64_t>(betPerLine) * linesPlayed;
     checkedAdd(win.spinWin, scatterMultiplier(o.scatterCount) * totalBet);
   }
-  evaluateLines(o, rules, kBaseCodes, betPerLine, linesPlayed, win);
+  evaluateLines(o, rules, kBaseCodes, kLowestBaseCode, betPerLine, linesPlayed, win);
 }
 
 void evaluateFreeGame(ReelOutcome& o, int betPerLine, int linesPlayed, WinRecord win) {
@@ -132,7 +190,7 @@ void evaluateFreeGame(ReelOutcome& o, int betPerLine, int linesPlayed, WinRecord
   win.spinWin = 0;
   o.scatterCount = 0;
   clearWin(win);
-  evaluateLines(o, rules, kFreeCodes, betPerLine, linesPlayed, win);
+  evaluateLines(o, rules, kFreeCodes, kLowestFreeCode, betPerLine, linesPlayed, win);
 }
 
 }  // namespace rules

@@ -1,5 +1,6 @@
 #include "game/rules/outcome.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include "game/rules/reels_data.hpp"
@@ -11,22 +12,31 @@ namespace {
 constexpr int kSymbolWild = static_cast<int>(Symbol::Wild);
 constexpr int kSymbolClam = static_cast<int>(Symbol::Clam);
 
-void addToLines(ReelOutcome& o, int symbol, const data::RowList& lines, double weight) {
-  auto& sums = o.lineSum[symbol];
+constexpr std::array<std::int16_t, kReels + 1> eighths(const auto& weights) {
+  std::array<std::int16_t, kReels + 1> w{};
+  for (int reel = 1; reel <= kReels; ++reel) w[reel] = static_cast<std::int16_t>(weights[reel] * kCodeEighths);
+  return w;
+}
+constexpr auto kBaseEighths = eighths(data::kBaseWeight);
+constexpr auto kFreeEighths = eighths(data::kFreeGameWeight);
+static_assert(kFreeEighths[5] == 977 && kFreeEighths[4] == 894 && kFreeEighths[2] == 860);
+
+void addToLines(ReelOutcome& o, int symbol, const data::RowList& lines, std::int16_t weight) {
+  auto& sums = o.lineSumEighths[symbol];
   for (int i = 0; i < lines.count; ++i) sums[lines.lines[i]] += weight;
 }
 
-void addWildToLines(ReelOutcome& o, const data::RowList& lines, double weight) {
+void addWildToLines(ReelOutcome& o, const data::RowList& lines, std::int16_t weight) {
   for (int i = 0; i < lines.count; ++i) {
     const int line = lines.lines[i];
-    for (auto& sums : o.lineSum) sums[line] += weight;
+    for (auto& sums : o.lineSumEighths) sums[line] += weight;
   }
 }
 
 // Counts the three rows a reel shows at stop s with its base weight.
 void countHeldReel(int reel, int stop, ReelOutcome& o, std::int16_t& featureTrigger) {
   if (stop < 1 || stop > kStops) throw std::out_of_range("reel stop outside 1..22");
-  const double weight = data::kBaseWeight[reel];
+  const std::int16_t weight = kBaseEighths[reel];
   const auto& strip = data::kStripCells[reel];
   bool orca = false;
   for (int row = 0; row < 3; ++row) {
@@ -58,7 +68,18 @@ void clearRound(ReelOutcome& o) {
   o.scatterCell = {};
   o.featureWildCell = {};
   o.scatterCount = 0;
-  for (auto& sums : o.lineSum) sums = {};
+  for (auto& sums : o.lineSumEighths) sums = {};
+}
+
+void ReelOutcome::setLineSum(Symbol s, int payline, double code) {
+  const double e = code * kCodeEighths;
+  if (!(e >= 0 && e < 32768) || e != static_cast<int>(e)) {
+    throw std::invalid_argument("line code not a multiple of 1/8 in range");
+  }
+  if (static_cast<int>(s) >= kLineSymbols || payline < 1 || payline > kPaylines) {
+    throw std::out_of_range("no line sum for this symbol or payline");
+  }
+  lineSumEighths[static_cast<int>(s)][payline] = static_cast<std::int16_t>(e);
 }
 
 int stopFromDraw(double u) {
@@ -88,7 +109,7 @@ void resolveFreeReel(int reel, int freeGameNumber, ReelOutcome& o, std::int16_t&
   // orca for the feature.
   if (reel == kReels) ++featureTrigger;
   const int row = static_cast<int>(rowOfCell(wildCell));
-  addWildToLines(o, data::kRowLists.lists[reel][row], data::kFreeGameWeight[reel]);
+  addWildToLines(o, data::kRowLists.lists[reel][row], kFreeEighths[reel]);
   o.featureWildCell[reel] = static_cast<std::int16_t>(wildCell);
 }
 

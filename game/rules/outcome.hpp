@@ -10,20 +10,26 @@
 namespace rules {
 
 inline constexpr int kFreeGames = 15;
+inline constexpr int kCodeEighths = 8;
 
 struct ReelOutcome {
   // Index 1..5. Kept from one base game to the next; free games reuse them.
   std::array<std::int16_t, kReels + 1> reelStop{};
   std::array<std::int32_t, kReels + 1> reelTargetTop{};
-  // lineSum[symbol][payline 1..20]: the line code of each line symbol, the
-  // sum of the weights of the reels that show it (or a wild) on the payline.
-  // Whole in base games; multiples of 1/8 in free games.
-  std::array<std::array<double, kPaylines + 1>, kLineSymbols> lineSum{};
+  // The line code of each line symbol on each payline 1..20: the sum of the
+  // weights of the reels that show the symbol (or a wild) there. Held in
+  // eighths, so the free-game weights (halves, quarters, eighths) add and
+  // compare exactly as whole numbers: lineSumEighths[symbol][payline].
+  std::array<std::array<std::int16_t, kPaylines + 1>, kLineSymbols> lineSumEighths{};
   std::int16_t scatterCount = 0;
   std::array<std::int16_t, kReels + 1> scatterCell{};      // cell of a clam in view, 0 for none
   std::array<std::int16_t, kReels + 1> featureWildCell{};  // cell of the walking wild, 0 for none
 
-  double lineSumOf(Symbol s, int payline) const { return lineSum[static_cast<int>(s)][payline]; }
+  double lineSum(Symbol s, int payline) const {
+    return lineSumEighths[static_cast<int>(s)][payline] / static_cast<double>(kCodeEighths);
+  }
+  // Sets a code directly; it must be a multiple of 1/8 from 0 to 4095.875.
+  void setLineSum(Symbol s, int payline, double code);
 };
 
 // What the round reset clears before reel 1: clams, walking wild, line sums.

@@ -100,7 +100,7 @@ TEST(Evaluation, FixtureOutcomes) {
     SCOPED_TRACE(c.name);
     ReelOutcome o;
     o.scatterCount = static_cast<std::int16_t>(c.clams);
-    for (const LineCode& lc : c.codes) o.lineSum[static_cast<int>(lc.symbol)][lc.payline] = lc.code;
+    for (const LineCode& lc : c.codes) o.setLineSum(lc.symbol, lc.payline, lc.code);
     Win win;
     win.spinWin = 12345;
     win.winLine.fill(99);
@@ -197,7 +197,7 @@ TEST(Evaluation, FreeGamesOfAWonFeature) {
       EXPECT_EQ(win.winShape[e.line], e.mark);
     }
     if (n == 4) {
-      EXPECT_EQ(o.lineSumOf(S::Crab, 9), 121.5);
+      EXPECT_EQ(o.lineSum(S::Crab, 9), 121.5);
       EXPECT_EQ(win.winLine[9], 9);
     }
   }

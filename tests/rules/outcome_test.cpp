@@ -63,14 +63,14 @@ TEST(BaseOutcome, WorkedStops) {
       EXPECT_EQ(o.featureWildCell[reel], 0);
     }
     for (const SumCheck& s : c.sums) {
-      EXPECT_EQ(o.lineSumOf(s.symbol, s.payline), s.code) << "payline " << s.payline;
+      EXPECT_EQ(o.lineSum(s.symbol, s.payline), s.code) << "payline " << s.payline;
     }
     for (int line : c.fullyChecked) {
       for (int sym = 0; sym < kLineSymbols; ++sym) {
         bool named = false;
         for (const SumCheck& s : c.sums) named |= s.payline == line && static_cast<int>(s.symbol) == sym;
         if (!named) {
-          EXPECT_EQ(o.lineSum[sym][line], c.others) << "payline " << line << " symbol " << sym;
+          EXPECT_EQ(o.lineSum(static_cast<Symbol>(sym), line), c.others) << "payline " << line << " symbol " << sym;
         }
       }
     }
@@ -93,7 +93,7 @@ TEST(BaseOutcome, ReelOneWildCountsForEverySymbolOnItsRow) {
     const bool onMiddle = std::find(middle.begin(), middle.end(), line) != middle.end();
     for (int sym = 0; sym < kLineSymbols; ++sym) {
       const double expected = onTop ? 8 : (onMiddle && sym == static_cast<int>(S::Jellyfish)) ? 8 : 0;
-      EXPECT_EQ(o.lineSum[sym][line], expected) << "payline " << line << " symbol " << sym;
+      EXPECT_EQ(o.lineSum(static_cast<Symbol>(sym), line), expected) << "payline " << line << " symbol " << sym;
     }
   }
 }
@@ -104,7 +104,7 @@ TEST(BaseOutcome, OrcaCountsAsItsSymbolAndOnlyOnReelFive) {
   clearRound(o);
   resolveReelAtStop(5, 1, o, trigger);  // starfish with orca in the middle row
   EXPECT_EQ(trigger, 1);
-  for (int line : linesThrough(5, Row::Middle)) EXPECT_EQ(o.lineSumOf(S::Starfish, line), 20);
+  for (int line : linesThrough(5, Row::Middle)) EXPECT_EQ(o.lineSum(S::Starfish, line), 20);
   // Reel 1's wild sets rather than adds: an orca already counted survives only
   // when reel 1 runs first, as it does in the chain.
   trigger = 0;
@@ -121,8 +121,8 @@ TEST(BaseOutcome, LastStopShowsTheLastThreePositions) {
   resolveReelAtStop(1, 22, o, trigger);  // jellyfish, clam, J
   EXPECT_EQ(o.scatterCell[1], 2);
   EXPECT_EQ(o.reelTargetTop[1], -33000);
-  for (int line : linesThrough(1, Row::Top)) EXPECT_EQ(o.lineSumOf(S::Jellyfish, line), 8);
-  for (int line : linesThrough(1, Row::Bottom)) EXPECT_EQ(o.lineSumOf(S::J, line), 8);
+  for (int line : linesThrough(1, Row::Top)) EXPECT_EQ(o.lineSum(S::Jellyfish, line), 8);
+  for (int line : linesThrough(1, Row::Bottom)) EXPECT_EQ(o.lineSum(S::J, line), 8);
   EXPECT_THROW(resolveReelAtStop(1, 23, o, trigger), std::out_of_range);
   EXPECT_THROW(resolveReelAtStop(1, 0, o, trigger), std::out_of_range);
 }
@@ -205,7 +205,7 @@ TEST_F(Feature, WalkingWildAddsItsFreeGameWeight) {
     for (int line = 1; line <= kPaylines; ++line) {
       const bool through = std::find(c.paylines.begin(), c.paylines.end(), line) != c.paylines.end();
       for (int sym = 0; sym < kLineSymbols; ++sym) {
-        EXPECT_EQ(o.lineSum[sym][line], through ? c.weight : 0) << line;
+        EXPECT_EQ(o.lineSum(static_cast<Symbol>(sym), line), through ? c.weight : 0) << line;
       }
     }
   }
@@ -215,14 +215,14 @@ TEST_F(Feature, HeldReelOneWildCountsAgainFromFreeGameFour) {
   resolveFreeGame(4, o, trigger);
   // Payline 1: the held wild on reel 1; reel 2 carries the walking wild on
   // another row and shows nothing of its strip.
-  EXPECT_EQ(o.lineSumOf(S::Q, 1), 8);
-  EXPECT_EQ(o.lineSumOf(S::Starfish, 1), 8 + 6);
+  EXPECT_EQ(o.lineSum(S::Q, 1), 8);
+  EXPECT_EQ(o.lineSum(S::Starfish, 1), 8 + 6);
   // Payline 9 crosses reel 1's middle and the wild on reel 2's bottom.
-  EXPECT_EQ(o.lineSumOf(S::J, 9), 8 + 107.5);
-  EXPECT_EQ(o.lineSumOf(S::Crab, 9), 8 + 107.5 + 6);
+  EXPECT_EQ(o.lineSum(S::J, 9), 8 + 107.5);
+  EXPECT_EQ(o.lineSum(S::Crab, 9), 8 + 107.5 + 6);
   // Payline 3 crosses the walking wild but not reel 1's wild.
-  EXPECT_EQ(o.lineSumOf(S::Jellyfish, 3), 8 + 107.5);
-  EXPECT_EQ(o.lineSumOf(S::J, 3), 107.5 + 20);
+  EXPECT_EQ(o.lineSum(S::Jellyfish, 3), 8 + 107.5);
+  EXPECT_EQ(o.lineSum(S::J, 3), 107.5 + 20);
 }
 
 TEST(FreeOutcome, RejectsGamesOutsideTheFeature) {

@@ -1,0 +1,119 @@
+// Evaluates every base outcome (22^5 stop combinations) with the game's own
+// outcome and evaluation, and every feature they win with its fifteen free
+// games, at one coin per line. Prints the exact return as fractions.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "game/rules/evaluation.hpp"
+#include "game/rules/outcome.hpp"
+#include "game/rules/paytable.hpp"
+
+namespace {
+
+using rules::kStops;
+
+struct Sheet {
+  std::int64_t games = 0;
+  std::int64_t linePay = 0;
+  std::int64_t scatterPay = 0;
+  std::int64_t hits = 0;
+  std::int64_t features = 0;
+  std::int64_t freePay = 0;
+  double baseSeconds = 0;
+  double freeSeconds = 0;
+};
+
+Sheet enumerate(int lines) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kBet = 1;
+  Sheet sheet;
+  rules::ReelOutcome o;
+  rules::Win win;
+  const auto start = Clock::now();
+  Clock::duration inFeatures{};
+  for (int a = 1; a <= kStops; ++a) {
+    for (int b = 1; b <= kStops; ++b) {
+      for (int c = 1; c <= kStops; ++c) {
+        for (int d = 1; d <= kStops; ++d) {
+          for (int e = 1; e <= kStops; ++e) {
+            std::int16_t trigger = 0;
+            rules::resolveBaseGame({a, b, c, d, e}, o, trigger);
+            rules::evaluateBaseGame(o, kBet, lines, win.record());
+            const std::int64_t scatter = rules::scatterMultiplier(o.scatterCount) * kBet * lines;
+            ++sheet.games;
+            sheet.scatterPay += scatter;
+            sheet.linePay += win.spinWin - scatter;
+            sheet.hits += win.spinWin > 0;
+            if (trigger != 2) continue;
+            const auto featureStart = Clock::now();
+            ++sheet.features;
+            for (int n = 1; n <= rules::kFreeGames; ++n) {
+              rules::resolveFreeGame(n, o, trigger);
+              rules::evaluateFreeGame(o, kBet, lines, win.record());
+              sheet.freePay += win.spinWin;
+            }
+            inFeatures += Clock::now() - featureStart;
+          }
+        }
+      }
+    }
+  }
+  const auto total = Clock::now() - start;
+  sheet.freeSeconds = std::chrono::duration<double>(inFeatures).count();
+  sheet.baseSeconds = std::chrono::duration<double>(total - inFeatures).count();
+  return sheet;
+}
+
+std::string fraction(std::int64_t num, std::int64_t den) {
+  const std::int64_t g = std::gcd(num, den);
+  char text[96];
+  std::snprintf(text, sizeof text, "%lld/%lld = %.10f", static_cast<long long>(num / g),
+                static_cast<long long>(den / g), static_cast<double>(num) / static_cast<double>(den));
+  return text;
+}
+
+}  // namespace
+
+// Arguments pick the numbers of lines; 1, 5, 10, 15 and 20 by default.
+int main(int argc, char** argv) {
+  std::vector<int> lineChoices{1, 5, 10, 15, 20};
+  if (argc > 1) {
+    lineChoices.clear();
+    for (int i = 1; i < argc; ++i) {
+      const int lines = std::atoi(argv[i]);
+      if (lines < 1 || lines > rules::kPaylines) {
+        std::fprintf(stderr, "lines must be 1..20: %s\n", argv[i]);
+        return 2;
+      }
+      lineChoices.push_back(lines);
+    }
+  }
+  std::printf("par sheet: every one of 22^5 base outcomes, 1 coin per line, no payout cap\n");
+  for (int lines : lineChoices) {
+    const Sheet s = enumerate(lines);
+    const std::int64_t n = s.games;
+    const std::int64_t stake = n * lines;
+    std::printf("\n== %d line%s (total bet %d) ==\n", lines, lines == 1 ? "" : "s", lines);
+    std::printf("games                           %lld\n", static_cast<long long>(n));
+    std::printf("line pay per game              %s\n", fraction(s.linePay, n).c_str());
+    std::printf("scatter pay per game           %s\n", fraction(s.scatterPay, n).c_str());
+    std::printf("base return                    %s\n", fraction(s.linePay + s.scatterPay, stake).c_str());
+    std::printf("hit frequency                  %s\n", fraction(s.hits, n).c_str());
+    std::printf("feature probability            %s\n", fraction(s.features, n).c_str());
+    std::printf("free games total per feature   %s\n", fraction(s.freePay, s.features).c_str());
+    std::printf("return with the feature        %s\n",
+                fraction(s.linePay + s.scatterPay + s.freePay, stake).c_str());
+    const std::int64_t freeGames = s.features * rules::kFreeGames;
+    std::printf("base games:  %.3f s, %.1f ns per game\n", s.baseSeconds, s.baseSeconds * 1e9 / n);
+    std::printf("free games:  %.3f s for %lld, %.1f ns per game\n", s.freeSeconds,
+                static_cast<long long>(freeGames), s.freeSeconds * 1e9 / freeGames);
+    std::printf("enumeration: %.3f s, %.1f ns per evaluated game\n", s.baseSeconds + s.freeSeconds,
+                (s.baseSeconds + s.freeSeconds) * 1e9 / (n + freeGames));
+  }
+  return 0;
+}
