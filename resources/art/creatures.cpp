@@ -728,20 +728,19 @@ void diamond(QPainter& p, const QBrush& brush) {
 }
 
 void club(QPainter& p, const QBrush& brush) {
-  QPainterPath c;
-  c.setFillRule(Qt::WindingFill);
-  c.addEllipse(QPointF(50, 28), 19, 19);
-  c.addEllipse(QPointF(28, 58), 19, 19);
-  c.addEllipse(QPointF(72, 58), 19, 19);
+  QPainterPath c = ellipse({50, 28}, 19, 19);
+  c = c.united(ellipse({28, 58}, 19, 19));
+  c = c.united(ellipse({72, 58}, 19, 19));
   QPainterPath stem;
   stem.moveTo(46, 50);
   stem.quadTo(46, 80, 32, 94);
   stem.lineTo(68, 94);
   stem.quadTo(54, 80, 54, 50);
   stem.closeSubpath();
-  c.addPath(stem);
-  c.addRect(QRectF(40, 40, 20, 20));
-  fillOutlined(p, c.simplified(), brush, 0);
+  QPainterPath middle;
+  middle.addRect(QRectF(38, 38, 24, 24));
+  c = c.united(stem).united(middle);
+  fillOutlined(p, c, brush, 0);
 }
 
 void spade(QPainter& p, const QBrush& brush) {

@@ -260,6 +260,37 @@ void outlinedText(QPainter& p, const QRectF& r, const QString& s, const QFont& f
   p.restore();
 }
 
+qreal wrappedText(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
+                  const QBrush& fill, qreal lineHeight) {
+  // Text is drawn as outlines, never with the glyph cache, so a picture
+  // comes out the same every time it is painted.
+  const QFontMetricsF fm(f);
+  QStringList lines;
+  QString current;
+  for (const QString& word : s.split(' ', Qt::SkipEmptyParts)) {
+    const QString trial = current.isEmpty() ? word : current + ' ' + word;
+    if (!current.isEmpty() && fm.horizontalAdvance(trial) > r.width()) {
+      lines << current;
+      current = word;
+    } else {
+      current = trial;
+    }
+  }
+  if (!current.isEmpty()) lines << current;
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  qreal y = r.top() + fm.ascent();
+  for (const QString& line : lines) {
+    QPainterPath path;
+    path.addText(r.left(), y, f, line);
+    p.drawPath(path);
+    y += lineHeight;
+  }
+  p.restore();
+  return lines.size() * lineHeight;
+}
+
 qreal fitPixelSize(const QString& s, QFont f, const QRectF& r, qreal maxPx) {
   for (qreal px = maxPx; px > 4; px -= 0.5) {
     f.setPixelSize(int(px));

@@ -59,6 +59,10 @@ QPainterPath textPath(const QString& s, const QFont& f, const QRectF& r,
 void outlinedText(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
                   const QBrush& fill, const QColor& outline, qreal ow,
                   Qt::Alignment align = Qt::AlignCenter);
+// Word-wrapped text from the top-left of r, one line per lineHeight.
+// Returns the height used.
+qreal wrappedText(QPainter& p, const QRectF& r, const QString& s, const QFont& f,
+                  const QBrush& fill, qreal lineHeight);
 // The largest pixel size (at most maxPx) at which s fits into r.
 qreal fitPixelSize(const QString& s, QFont f, const QRectF& r, qreal maxPx);
 

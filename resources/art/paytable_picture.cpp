@@ -49,22 +49,15 @@ void tile(QPainter& p, const QImage& img, const QRectF& r) {
 
 void wrapped(QPainter& p, const QRectF& r, const QString& text, const QFont& f,
              const QColor& colour) {
-  p.save();
-  p.setFont(f);
-  p.setPen(colour);
-  p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-  p.restore();
+  kit::wrappedText(p, r, text, f, colour, f.pixelSize() * 1.18);
 }
 
 void payRow(QPainter& p, const QRectF& r, const QString& count, const QString& amount,
             const QFont& f) {
-  p.save();
-  p.setFont(f);
-  p.setPen(QColor(170, 230, 255));
-  p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, count);
-  p.setPen(Qt::white);
-  p.drawText(r.adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, amount);
-  p.restore();
+  kit::outlinedText(p, r.adjusted(6, 0, 0, 0), count, f, QColor(170, 230, 255), kDeep, 0,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+  kit::outlinedText(p, r.adjusted(0, 0, -6, 0), amount, f, Qt::white, kDeep, 0,
+                    Qt::AlignRight | Qt::AlignVCenter);
 }
 
 const rules::PayEntry* find(std::span<const rules::PayEntry> lines, rules::Symbol s) {

@@ -176,8 +176,9 @@ QImage imageList1(int n) {
 
 QImage imageList3(int n) {
   if (n == kImageList3Count) return emptyCell(90);
-  n = std::clamp(n, 1, 8);
-  return clamFrame(90, std::sin(M_PI * (n - 1) / 7.0));
+  // Four frames opening, four closing.
+  static constexpr qreal kOpen[] = {0.0, 1.0 / 3, 2.0 / 3, 1.0, 0.75, 0.5, 0.25, 0.0};
+  return clamFrame(90, kOpen[std::clamp(n, 1, 8) - 1]);
 }
 
 QImage imageList2(int n) {
@@ -260,6 +261,10 @@ QImage icon(int size) {
   p.translate(50, 52);
   p.scale(1.16, 1.16);
   p.translate(-50, -48);
+  // Filled water inside so the icon reads on any desktop.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kit::radial({50, 48}, 40, QColor(200, 236, 255), QColor(110, 180, 240), {40, 36}));
+  p.drawEllipse(QPointF(50, 48), 40, 40);
   p.save();
   p.translate(50, 50);
   p.scale(0.95, 0.95);
