@@ -1,0 +1,24 @@
+// The player record of the current machine, moved between the game state
+// and the settings store.
+#pragma once
+
+#include "game/game_state.hpp"
+#include "platform/platform.hpp"
+
+#include <functional>
+
+inline const QString kSettingsApplication = QStringLiteral("velmora");
+
+// "player1" .. "player6"
+QString playerSection(const QString& machine);
+
+// Reads the eight keys of the current machine in their fixed order. A number
+// that is missing or does not read keeps its value, and failureAction (when
+// given) runs once for it before the next key is read.
+void loadPlayerRecord(GameState& state, platform::SettingsStore& store,
+                      const std::function<void()>& failureAction = {});
+
+// Writes all eight keys, each on its own. Returns false when any write
+// failed; the failure is also reported on standard error, once per save, so
+// the player's data never vanishes unnoticed.
+bool savePlayerRecord(const GameState& state, platform::SettingsStore& store);

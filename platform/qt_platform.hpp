@@ -1,0 +1,113 @@
+// The real platform: Qt, X11 and the clock.
+#pragma once
+
+#include "platform/platform.hpp"
+
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// INI file at the standard per-user place, one application's keys.
+class QtSettingsStore final : public SettingsStore {
+ public:
+  explicit QtSettingsStore(QString iniPath);
+  // Where the application's store lives for this user.
+  static QString defaultPath(const QString& application);
+
+  QString readSetting(const QString& section, const QString& key) override;
+  bool writeSetting(const QString& section, const QString& key, const QString& text) override;
+
+ private:
+  QString path_;
+};
+
+// What a display offers: its sizes and the one in force.
+class ModeBackend {
+ public:
+  struct Mode {
+    int width = 0;
+    int height = 0;
+    int id = 0;  // the backend's own handle
+    bool operator==(const Mode&) const = default;
+  };
+  virtual ~ModeBackend() = default;
+  virtual std::optional<Mode> current() = 0;
+  virtual std::optional<Mode> find(int width, int height) = 0;
+  virtual bool apply(const Mode& mode) = 0;
+};
+
+// Changes the screen's size where the display offers it, and at the end puts
+// back the mode that was in force before the first change.
+class ModeSwitcher final : public DisplayMode {
+ public:
+  explicit ModeSwitcher(ModeBackend& backend) : backend_(backend) {}
+  void changeDisplayMode(int width, int height) override;
+  void restoreDisplayMode() override;
+
+ private:
+  ModeBackend& backend_;
+  std::optional<ModeBackend::Mode> original_;
+};
+
+// The screen sizes of an X server through XRandR; offers nothing on other
+// platforms (Wayland, offscreen) or a server without the extension.
+class XRandrBackend final : public ModeBackend {
+ public:
+  std::optional<Mode> current() override;
+  std::optional<Mode> find(int width, int height) override;
+  bool apply(const Mode& mode) override;
+};
+
+class QtScreen final : public Screen {
+ public:
+  int logicalDpiX() override;
+  void setBusyPointer(bool busy) override;
+
+ private:
+  bool busy_ = false;
+};
+
+class RealEventPump final : public EventPump {
+ public:
+  void sleep(int ms) override;
+  void processEvents() override;
+};
+
+class QtTimer final : public Timer {
+ public:
+  explicit QtTimer(int intervalMs);
+  void setEnabled(bool on) override;
+  bool isEnabled() const override;
+  void setInterval(int ms) override;
+  int interval() const override;
+
+ private:
+  QTimer timer_;
+};
+
+class QtTimerFactory final : public TimerFactory {
+ public:
+  std::unique_ptr<Timer> createTimer(int intervalMs) override;
+};
+
+class DesktopLinkOpener final : public LinkOpener {
+ public:
+  bool openLink(const QString& url) override;
+};
+
+class MessageBoxDialogs final : public Dialogs {
+ public:
+  void information(QWidget* parent, const QString& title, const QString& text) override;
+  void plain(QWidget* parent, const QString& title, const QString& text) override;
+  bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+class ProcessLifetime final : public Lifetime {
+ public:
+  [[noreturn]] void endProgram() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+// A platform that runs in virtual time, for tests: pauses advance a clock
+// instead of blocking, timers fire when a test lets time pass, and every
+// draw, sound, dialog and setting is chosen or recorded by the test.
+#pragma once
+
+#include "platform/platform.hpp"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace platform {
+
+class VirtualTime;
+
+class VirtualTimer final : public Timer {
+ public:
+  VirtualTimer(VirtualTime& time, int intervalMs, std::uint64_t order);
+  ~VirtualTimer() override;
+  void setEnabled(bool on) override;
+  bool isEnabled() const override { return enabled_; }
+  void setInterval(int ms) override;
+  int interval() const override { return interval_; }
+
+ private:
+  friend class VirtualTime;
+  VirtualTime& time_;
+  int interval_;
+  bool enabled_ = false;
+  bool running_ = false;  // its handler is on the stack
+  std::int64_t due_ = 0;
+  std::uint64_t order_;
+};
+
+// The clock, the timers and the event queue.
+class VirtualTime final : public EventPump, public TimerFactory {
+ public:
+  std::int64_t now() const { return now_; }
+
+  void sleep(int ms) override;
+  // Runs what is due by now: timers and posted events, in order.
+  void processEvents() override;
+  std::unique_ptr<Timer> createTimer(int intervalMs) override;
+
+  // The event loop: lets ms of time pass, serving everything that falls due.
+  void advance(std::int64_t ms);
+  // Lets time pass until done() holds (checked between events) or limit ms pass.
+  // Returns whether done() held.
+  bool runUntil(const std::function<bool()>& done, std::int64_t limitMs);
+  // An event (a click, a key) queued to run at the given time or at once.
+  void post(std::function<void()> event, std::int64_t delayMs = 0);
+
+  int processEventsCalls() const { return processEventsCalls_; }
+  const std::vector<int>& sleeps() const { return sleeps_; }
+
+ private:
+  friend class VirtualTimer;
+  struct Posted {
+    std::int64_t due;
+    std::uint64_t order;
+    std::function<void()> event;
+  };
+  // Serves the earliest thing due at or before limit; false when nothing is.
+  bool serveOne(std::int64_t limit);
+
+  std::int64_t now_ = 0;
+  std::uint64_t nextOrder_ = 0;
+  std::vector<VirtualTimer*> timers_;
+  std::deque<Posted> posted_;
+  int processEventsCalls_ = 0;
+  std::vector<int> sleeps_;
+};
+
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  QString readSetting(const QString& section, const QString& key) override;
+  bool writeSetting(const QString& section, const QString& key, const QString& text) override;
+
+  bool contains(const QString& section, const QString& key) const;
+  QMap<QString, QString> values;  // "section/key" -> text
+  QStringList writes;             // "section/key" in the order written
+  bool failWrites = false;
+};
+
+class RecordingSoundPlayer final : public SoundPlayer {
+ public:
+  struct Call {
+    enum Kind { Play, Loop, Stop } kind;
+    QByteArray wave;
+  };
+  void play(const QByteArray& wave) override;
+  void playLooping(const QByteArray& wave) override;
+  void stop() override;
+
+  std::vector<Call> calls;
+  // What is audible now: empty when nothing plays.
+  QByteArray playing;
+  bool looping = false;
+};
+
+class RecordingDisplayMode final : public DisplayMode {
+ public:
+  void changeDisplayMode(int width, int height) override;
+  void restoreDisplayMode() override;
+  QStringList calls;  // "change 800x600", "restore"
+};
+
+class FixedScreen final : public Screen {
+ public:
+  int logicalDpiX() override { return dpi; }
+  void setBusyPointer(bool on) override { busy = on; }
+  int dpi = 96;
+  bool busy = false;
+};
+
+// Draws come from a script first, then from a seeded generator.
+class ScriptedRandom final : public Random {
+ public:
+  double draw() override;
+  std::deque<double> script;
+  std::mt19937_64 engine{12345};
+  int draws = 0;
+};
+
+class RecordingLinkOpener final : public LinkOpener {
+ public:
+  bool openLink(const QString& url) override;
+  QStringList opened;
+  bool succeed = true;
+};
+
+class RecordingDialogs final : public Dialogs {
+ public:
+  struct Shown {
+    enum Kind { Information, Plain, Question } kind;
+    QString title;
+    QString text;
+  };
+  void information(QWidget* parent, const QString& title, const QString& text) override;
+  void plain(QWidget* parent, const QString& title, const QString& text) override;
+  bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+  std::vector<Shown> shown;
+  bool answerYes = true;
+};
+
+class RecordingLifetime final : public Lifetime {
+ public:
+  void endProgram() override { ++ended; }
+  int ended = 0;
+};
+
+// Everything a test needs, bundled.
+struct VirtualPlatform {
+  VirtualTime time;
+  MemorySettingsStore settings;
+  RecordingSoundPlayer sound;
+  RecordingDisplayMode display;
+  FixedScreen screen;
+  ScriptedRandom random;
+  RecordingLinkOpener links;
+  RecordingDialogs dialogs;
+  RecordingLifetime lifetime;
+
+  Platform platform() {
+    return Platform{settings, sound, display, screen, time, time, random, links, dialogs, lifetime};
+  }
+};
+
+}  // namespace platform

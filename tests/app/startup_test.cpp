@@ -1,0 +1,130 @@
+#include "game/startup_shutdown.hpp"
+#include "window_fixture.hpp"
+
+#include <QAction>
+
+namespace {
+
+using Call = platform::RecordingSoundPlayer::Call;
+
+class StartupTest : public WindowTest {
+ protected:
+  void store(const char* key, const QString& text) {
+    vp.settings.values.insert(QStringLiteral("player1/") + QLatin1String(key), text);
+  }
+};
+
+TEST_F(StartupTest, FirstRunWithAnEmptyStore) {
+  w().Form_Load();
+
+  EXPECT_TRUE(w().isVisible());
+  EXPECT_EQ(w().pos(), QPoint(0, 0));
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Current Player       "));
+  EXPECT_EQ(w().PANELBANK->caption(), QStringLiteral("0"));
+  EXPECT_EQ(w().Lblcredit->caption(), QStringLiteral("$ 0"));
+  EXPECT_EQ(w().state.linesPlayed, 20);
+  EXPECT_EQ(w().state.reelSpeed, 1);
+  EXPECT_EQ(w().state.currentMachine, QStringLiteral("1"));
+  EXPECT_EQ(w().state.betPerLine, 0);
+  EXPECT_FALSE(w().keyShortcutOn);
+  EXPECT_EQ(vp.display.calls, QStringList{"change 800x600"});
+  EXPECT_EQ(w().focusWidget(), w().play[1]);
+
+  // The start-up sound is the smallest win's, loaded from the sound bank.
+  ASSERT_EQ(vp.sound.calls.size(), 1u);
+  EXPECT_EQ(vp.sound.calls[0].kind, Call::Play);
+  EXPECT_FALSE(w().sounds.sndWave101.isEmpty());
+  EXPECT_EQ(vp.sound.calls[0].wave, w().sounds.sndWave101);
+
+  // Nothing is written until the window closes; then all eight keys are.
+  EXPECT_TRUE(vp.settings.writes.isEmpty());
+  w().close();
+  EXPECT_EQ(vp.settings.writes.size(), 8);
+  EXPECT_EQ(vp.settings.values.value("player1/reelspeed"), QStringLiteral("1"));
+  EXPECT_EQ(vp.settings.values.value("player1/bank"), QStringLiteral("0"));
+  EXPECT_EQ(vp.settings.values.value("player1/currentplayer"), QString());
+  EXPECT_EQ(vp.display.calls.last(), QStringLiteral("restore"));
+  EXPECT_EQ(vp.lifetime.ended, 1);
+}
+
+TEST_F(StartupTest, RefusesADesktopThatIsNotAt96DotsPerInch) {
+  vp.screen.dpi = 120;
+  store("bank", "500");
+  w().Form_Load();
+
+  ASSERT_EQ(vp.dialogs.shown.size(), 1u);
+  const auto& box = vp.dialogs.shown[0];
+  EXPECT_EQ(box.kind, platform::RecordingDialogs::Shown::Information);
+  EXPECT_EQ(box.title, QStringLiteral("               LARGE FONTS BEING USED !!!"));
+  const QStringList lines = box.text.split(u'\r');
+  ASSERT_EQ(lines.size(), 12);  // eleven lines, each ended by a carriage return
+  EXPECT_EQ(lines[0], QStringLiteral("You are still using Large Fonts!!,This Game Will Not Run Correctly."));
+  EXPECT_EQ(lines[8], QStringLiteral("A Re-Boot Is Then Required"));
+  EXPECT_EQ(lines[9], QString());
+  EXPECT_EQ(lines[10], QStringLiteral("To Change Back After Do The Reverse :-"));
+  EXPECT_EQ(lines[11], QString());
+
+  EXPECT_EQ(vp.lifetime.ended, 1);
+  EXPECT_EQ(w().state.screenDpi, 120);
+  EXPECT_FALSE(w().isVisible());
+  EXPECT_TRUE(vp.display.calls.isEmpty());
+  EXPECT_TRUE(vp.settings.writes.isEmpty());
+  EXPECT_TRUE(vp.sound.calls.empty());
+  EXPECT_EQ(w().state.bank, 0);  // the record was never read
+}
+
+TEST_F(StartupTest, ShowsTheStoredRecord) {
+  store("bank", "150");
+  store("currentplayer", "Mary Lou");
+  store("reelspeed", "3");
+  w().Form_Load();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("Current Player       Mary Lou"));
+  EXPECT_EQ(w().PANELBANK->caption(), QStringLiteral("150"));
+  EXPECT_EQ(w().Lblcredit->caption(), QStringLiteral("$ 1.5"));
+  EXPECT_EQ(w().state.reelSpeed, 3);  // usable, though no option offers it
+}
+
+TEST_F(StartupTest, AReelSpeedBelowOneBecomesOne) {
+  for (const char* stored : {"0", "-4"}) {
+    SCOPED_TRACE(stored);
+    store("reelspeed", stored);
+    window = std::make_unique<quelm>(vp.platform());
+    w().Form_Load();
+    EXPECT_EQ(w().state.reelSpeed, 1);
+  }
+}
+
+TEST_F(StartupTest, ClosingStopsTheMusicBeforeSaving) {
+  w().Form_Load();
+  vp.sound.playLooping(w().sounds.sndWave116);
+  w().state.bank = 4321;
+  w().Form_QueryUnload();
+  EXPECT_TRUE(vp.sound.playing.isEmpty());
+  EXPECT_EQ(vp.sound.calls.back().kind, Call::Stop);
+  EXPECT_EQ(vp.settings.values.value("player1/bank"), QStringLiteral("4321"));
+  EXPECT_EQ(vp.lifetime.ended, 1);
+}
+
+TEST_F(StartupTest, ExitPlaysTheClickAndSavesTheCurrentMachine) {
+  w().Form_Load();
+  w().state.currentMachine = QStringLiteral("3");
+  w().state.totalWon = 99;
+  w().mnuexit->trigger();
+  EXPECT_EQ(vp.sound.calls.back().kind, Call::Play);
+  EXPECT_EQ(vp.sound.calls.back().wave, w().sounds.sndWave117);
+  EXPECT_EQ(vp.settings.values.value("player3/total"), QStringLiteral("99"));
+  EXPECT_FALSE(vp.settings.contains("player1", "total"));
+  EXPECT_EQ(vp.display.calls.last(), QStringLiteral("restore"));
+  EXPECT_EQ(vp.lifetime.ended, 1);
+}
+
+TEST_F(StartupTest, SoundBankHoldsEveryResource) {
+  w().Form_Load();
+  const SoundBank& s = w().sounds;
+  for (const QByteArray* wave : {&s.sndWave101, &s.sndWave102, &s.sndWave103, &s.sndWave104, &s.sndWave105,
+                                 &s.sndWave106, &s.sndWave107, &s.sndWave108, &s.sndWave109, &s.sndWave111,
+                                 &s.sndWave112, &s.sndWave113, &s.sndWave114, &s.sndWave116, &s.sndWave117})
+    EXPECT_TRUE(wave->startsWith("RIFF"));
+}
+
+}  // namespace

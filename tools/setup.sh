@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then plays the game or runs every test.
+# Usage: tools/setup.sh play | test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-play}
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  libx11-dev libxrandr-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-comic-neue fonts-liberation2
+  xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
+
+case "$mode" in
+  play)
+    exec ./build/quelmar
+    ;;
+  test)
+    # The screenshot test needs a real X display; everything else runs offscreen.
+    if [ -z "${DISPLAY:-}" ]; then
+      export DISPLAY=:97
+      Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+      xvfb=$!
+      trap 'kill $xvfb 2>/dev/null || true' EXIT
+      for _ in $(seq 50); do [ -e /tmp/.X11-unix/X97 ] && break; sleep 0.1; done
+    fi
+    export QUELMAR_ARTEFACTS="$PWD/build/artefacts"
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 play | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,271 @@
+#include "ui/quelm.hpp"
+
+#include "game/startup_shutdown.hpp"
+#include "resources/art/artwork.hpp"
+#include "ui/main_layout.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace {
+
+QColor colourOf(std::uint32_t value, const QPalette& palette) {
+  // System colours carry the top bit: window background and window text.
+  if (value == 0x80000005u) return palette.color(QPalette::Base);
+  if (value == 0x80000008u) return palette.color(QPalette::Text);
+  return ui::bgrColor(value);
+}
+
+QFont fontOf(const ui::FontSpec& spec) {
+  QString family;
+  switch (spec.face) {
+    case ui::Face::Comic: family = art::comicFamily(); break;
+    case ui::Face::Sans: family = art::sansFamily(); break;
+    case ui::Face::Serif: family = art::serifFamily(); break;
+  }
+  QFont font(family);
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  return font;
+}
+
+ui::ImageList listOf(int count, QImage (*picture)(int)) {
+  ui::ImageList list;
+  for (int n = 1; n <= count; ++n) list.add(QPixmap::fromImage(picture(n)));
+  return list;
+}
+
+QRect pixelRect(const ui::ControlSpec& spec, int inset) {
+  return QRect(ui::px(spec.left) + inset, ui::px(spec.top) + inset, ui::px(spec.width), ui::px(spec.height));
+}
+
+}  // namespace
+
+quelm::quelm(const platform::Platform& platform, QWidget* parent) : QMainWindow(parent), platform(platform) {
+  art::registerFonts();
+  setWindowTitle(QStringLiteral("Quelmar"));
+  // A fixed dialog frame: a title bar with the system menu and close box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  QIcon icon;
+  for (int size : {32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(art::icon(size)));
+  setWindowIcon(icon);
+  setFont(fontOf(ui::kWindowFont));
+
+  surface = new ui::MainSurface(this);
+  surface->setFixedSize(ui::kClientWidth, ui::kClientHeight);
+  surface->setBackground(QPixmap::fromImage(art::background()));
+  setCentralWidget(surface);
+
+  ImageList1 = listOf(10, art::imageList1);
+  ImageList2 = listOf(29, art::imageList2);
+  linepics = listOf(40, art::linePic);
+  imagelistcards = listOf(9, art::card);
+  ImageList3 = listOf(9, art::imageList3);
+
+  buildMenu();
+  buildControls();
+  buildTimers();
+  bindControls();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+
+  startup_ = std::make_unique<StartupShutdown>(*this);
+}
+
+quelm::~quelm() = default;
+
+void quelm::buildMenu() {
+  // The commands stand on the bar itself, without lists of their own.
+  for (const ui::MenuSpec& spec : ui::mainWindowMenu()) {
+    QAction* action = menuBar()->addAction(QString::fromUtf8(spec.caption.data(), spec.caption.size()));
+    action->setObjectName(QString::fromUtf8(spec.name.data(), spec.name.size()));
+    menu_.emplace(std::string(spec.name), action);
+  }
+  connect(menuCommand("mnuexit"), &QAction::triggered, this, [this] { mnuexit_Click(); });
+}
+
+void quelm::buildControls() {
+  std::map<std::string_view, const ui::ControlSpec*> containers;
+  for (const ui::ControlSpec& spec : ui::mainWindowControls()) {
+    QWidget* parent = surface;
+    int inset = 0;
+    if (!spec.container.empty()) {
+      parent = control(spec.container);
+      // A box sized to its picture holds its controls inside its border.
+      const ui::ControlSpec* owner = containers.at(spec.container);
+      if (owner->autoSize) inset = owner->border;
+    }
+    containers.emplace(spec.name, &spec);
+
+    const QString text = QString::fromUtf8(spec.text.data(), spec.text.size());
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+      case ui::Kind::Label: {
+        auto* label = new ui::TextLabel(parent);
+        label->setFont(fontOf(spec.font));
+        label->setAlignment(spec.align);
+        label->setText(text);
+        widget = label;
+        break;
+      }
+      case ui::Kind::PictureBox: {
+        auto* box = new ui::PictureBox(parent);
+        box->setFlatBorder(spec.border > 0);
+        widget = box;
+        break;
+      }
+      case ui::Kind::Image: {
+        auto* image = new ui::ImageControl(parent);
+        image->setBorderWidth(spec.border);
+        widget = image;
+        break;
+      }
+      case ui::Kind::Button: {
+        auto* button = new ui::PictureButton(parent);
+        button->setAccessibleName(QString::fromUtf8(spec.name.data(), spec.name.size()));
+        widget = button;
+        break;
+      }
+      case ui::Kind::Panel: {
+        auto* panel = new ui::Panel3D(parent);
+        panel->setFont(fontOf(spec.font));
+        panel->setCaption(text);
+        widget = panel;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromUtf8(spec.name.data(), spec.name.size()) +
+                          (spec.index ? QStringLiteral("(%1)").arg(spec.index) : QString()));
+    widget->setGeometry(pixelRect(spec, inset));
+    if (spec.fore != ui::kNoColour) {
+      QPalette p = widget->palette();
+      p.setColor(QPalette::WindowText, colourOf(spec.fore, p));
+      widget->setPalette(p);
+      if (auto* panel = qobject_cast<ui::Panel3D*>(widget))
+        panel->setColors(colourOf(spec.fore, p), colourOf(spec.back, p));
+    }
+    if (spec.back != ui::kNoColour && spec.kind == ui::Kind::PictureBox)
+      static_cast<ui::PictureBox*>(widget)->setBackColor(colourOf(spec.back, widget->palette()));
+
+    QPixmap picture;
+    switch (spec.picture) {
+      case ui::Picture::None: break;
+      case ui::Picture::ReelStrip: picture = QPixmap::fromImage(art::reelStrip(spec.pictureArg)); break;
+      case ui::Picture::Button: picture = QPixmap::fromImage(art::button(static_cast<art::Button>(spec.pictureArg))); break;
+      case ui::Picture::LineTile: picture = linepics.picture(spec.pictureArg); break;
+      case ui::Picture::CardBack: picture = imagelistcards.picture(5); break;
+      case ui::Picture::GamblePanel: picture = QPixmap::fromImage(art::gamblePanel()); break;
+    }
+    if (!picture.isNull()) {
+      if (auto* box = qobject_cast<ui::PictureBox*>(widget)) {
+        box->setAutoSize(spec.autoSize);
+        box->setPicture(picture);
+      } else if (auto* image = qobject_cast<ui::ImageControl*>(widget)) {
+        image->setPicture(picture);
+      } else if (auto* button = qobject_cast<ui::PictureButton*>(widget)) {
+        button->setPicture(picture);
+      }
+    } else if (auto* box = qobject_cast<ui::PictureBox*>(widget)) {
+      box->setAutoSize(spec.autoSize);
+    }
+    if (auto* label = qobject_cast<ui::TextLabel*>(widget)) label->setAutoSize(spec.autoSize);
+
+    widget->setEnabled(spec.enabled);
+    widget->setVisible(spec.visible);
+    widget->raise();
+    controls_.emplace(std::pair{std::string(spec.name), spec.index}, widget);
+  }
+}
+
+void quelm::buildTimers() {
+  auto make = [this](std::unique_ptr<platform::Timer>& member, std::string_view name) {
+    for (const ui::TimerSpec& spec : ui::mainWindowTimers())
+      if (spec.name == name) member = platform.timers.createTimer(spec.interval);
+    timers_.emplace(std::string(name), member.get());
+  };
+  make(Timer1, "Timer1");
+  make(Timer2, "Timer2");
+  make(Timer4, "Timer4");
+  make(Timerwincounter, "Timerwincounter");
+  make(Timerfeature, "Timerfeature");
+}
+
+void quelm::bindControls() {
+  auto get = [this](auto*& member, std::string_view name, int index = 0) {
+    member = qobject_cast<std::remove_reference_t<decltype(member)>>(control(name, index));
+    Q_ASSERT(member);
+  };
+  get(PANELBANK, "PANELBANK");
+  get(Lblcredit, "Lblcredit");
+  get(LABWIN, "LABWIN");
+  get(lblwin, "lblwin");
+  get(LABLAST, "LABLAST");
+  get(lbllast, "lbllast");
+  for (int r = 1; r <= 5; ++r) get(reel[r], "reel" + std::to_string(r));
+  for (int n = 1; n <= 15; ++n) get(flasher[n], "flasher", n);
+  for (int n = 1; n <= 20; ++n) get(l[n], "l", n);
+  for (int k = 1; k <= 6; ++k) Lineflash[k] = &surface->lines()[k];
+  for (int i = 1; i <= 5; ++i) get(payline[i], "payline", i);
+  for (int i = 1; i <= 6; ++i) get(play[i], "play", i);
+  get(COINSIN, "COINSIN");
+  get(doublebutton, "doublebutton");
+  get(pannomoney, "pannomoney");
+  get(pandouble, "pandouble");
+  get(risklab, "risklab");
+  get(lblsuit, "lblsuit");
+  get(lblblackred, "lblblackred");
+  get(Lblpasthistory, "Lblpasthistory");
+  for (int i = 1; i <= 4; ++i) get(suitbet[i], "suitbet", i);
+  get(piccardholder, "piccardholder");
+  get(betred, "betred");
+  get(cancelbet, "cancelbet");
+  get(betblack, "betblack");
+  for (int i = 1; i <= 5; ++i) get(historypic[i], "historypic", i);
+  get(gamblewin, "gamblewin");
+  get(gamblelose, "gamblelose");
+
+  mnuabout = menuCommand("mnuabout");
+  mnuzerocredit = menuCommand("mnuzerocredit");
+  mnuptble = menuCommand("mnuptble");
+  mnuplayer = menuCommand("mnuplayer");
+  mnuquickcredit = menuCommand("mnuquickcredit");
+  mnuexit = menuCommand("mnuexit");
+
+  // Focus: the bet buttons from the largest bet down come first; the coin,
+  // payline and gamble buttons take the focus only when clicked.
+  for (int i = 6; i > 1; --i) setTabOrder(play[i], play[i - 1]);
+  for (QWidget* w : {static_cast<QWidget*>(COINSIN), static_cast<QWidget*>(doublebutton)})
+    w->setFocusPolicy(Qt::ClickFocus);
+  for (int i = 1; i <= 5; ++i) payline[i]->setFocusPolicy(Qt::ClickFocus);
+  for (int i = 1; i <= 5; ++i) historypic[i]->setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* quelm::control(std::string_view name, int index) const {
+  const auto it = controls_.find(std::pair{std::string(name), index});
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+platform::Timer* quelm::timer(std::string_view name) const {
+  const auto it = timers_.find(name);
+  return it == timers_.end() ? nullptr : it->second;
+}
+
+QAction* quelm::menuCommand(std::string_view name) const {
+  const auto it = menu_.find(name);
+  return it == menu_.end() ? nullptr : it->second;
+}
+
+void quelm::refreshMainWindow() { repaint(); }
+
+void quelm::Form_Load() { startup_->Form_Load(); }
+void quelm::Form_QueryUnload() { startup_->Form_QueryUnload(); }
+void quelm::mnuexit_Click() { startup_->mnuexit_Click(); }
+
+void quelm::closeEvent(QCloseEvent* event) {
+  // The player cannot cancel the closing.
+  Form_QueryUnload();
+  event->accept();
+}
