@@ -5,10 +5,11 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -103,38 +104,42 @@ std::size_t SoundMixer::render(std::int16_t* out, std::size_t frames) {
 
 namespace {
 
-// Serves the mixer's output to a sink in pull mode.
-class MixerDevice final : public QIODevice {
- public:
-  explicit MixerDevice(SoundMixer& mixer) : mixer_(mixer) {}
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return (1 << 16) + QIODevice::bytesAvailable(); }
+// The device keeps this much queued: enough to ride out a busy machine,
+// little enough that a new sound is heard at once.
+constexpr int kBufferMs = 20;
+// The audio thread tops the device up this often, and at once after a call.
+constexpr int kFeedIntervalMs = 4;
 
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    constexpr std::size_t kChunk = 256;
-    std::int16_t block[kChunk * SoundMixer::kChannels];
-    const std::size_t frameBytes = sizeof(std::int16_t) * SoundMixer::kChannels;
-    std::size_t frames = std::size_t(maxSize) / frameBytes;
-    const qint64 total = qint64(frames * frameBytes);
-    while (frames > 0) {
-      const std::size_t n = std::min(frames, kChunk);
-      mixer_.render(block, n);
-      std::memcpy(data, block, n * frameBytes);
-      data += n * frameBytes;
-      frames -= n;
-    }
-    return total;
+// Lives on the audio thread and writes the mixer's output into the sink.
+// Push mode rather than the sink's own pull timer: a call can then hand
+// its sound over right away instead of at the sink's next tick.
+class Feeder final : public QObject {
+ public:
+  Feeder(SoundMixer& mixer, QAudioSink& sink, QIODevice& out) : mixer_(mixer), sink_(sink), out_(out) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Feeder::feed);
+    timer_.start(kFeedIntervalMs);
   }
-  qint64 writeData(const char*, qint64) override { return -1; }
+
+  void feed() {
+    wakePending.store(false);
+    const std::size_t frameBytes = sizeof(std::int16_t) * SoundMixer::kChannels;
+    const std::size_t frames = std::min(std::size_t(std::max<qint64>(sink_.bytesFree(), 0)) / frameBytes,
+                                        block_.size() / SoundMixer::kChannels);
+    if (frames == 0) return;
+    mixer_.render(block_.data(), frames);
+    out_.write(reinterpret_cast<const char*>(block_.data()), qint64(frames * frameBytes));
+  }
+
+  std::atomic<bool> wakePending{false};
 
  private:
   SoundMixer& mixer_;
+  QAudioSink& sink_;
+  QIODevice& out_;
+  QTimer timer_;
+  std::vector<std::int16_t> block_ = std::vector<std::int16_t>(8192 * SoundMixer::kChannels);
 };
-
-// Short enough that a new sound is heard at once, long enough to ride out
-// a busy machine.
-constexpr int kBufferMs = 30;
 
 }  // namespace
 
@@ -148,6 +153,13 @@ class QtSoundPlayer::AudioThread final : public QThread {
     std::unique_lock lock(mutex_);
     ready_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return state_ != State::Opening; });
     return state_ == State::Open;
+  }
+
+  // Any thread: has the feeder top up now rather than at its next tick.
+  void wake() {
+    Feeder* feeder = feeder_.load();
+    if (feeder && !feeder->wakePending.exchange(true))
+      QMetaObject::invokeMethod(feeder, &Feeder::feed, Qt::QueuedConnection);
   }
 
  protected:
@@ -168,17 +180,21 @@ class QtSoundPlayer::AudioThread final : public QThread {
     }
     mixer_.setOutputRate(format.sampleRate());
 
-    MixerDevice source(mixer_);
-    source.open(QIODevice::ReadOnly);
     QAudioSink sink(device, format);
     sink.setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    sink.start(&source);
-    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) {
+    QIODevice* out = sink.start();
+    if (!out || sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) {
       report(State::Closed);
       return;
     }
-    report(State::Open);
-    exec();
+    {
+      Feeder feeder(mixer_, sink, *out);
+      feeder.feed();
+      feeder_.store(&feeder);
+      report(State::Open);
+      exec();
+      feeder_.store(nullptr);
+    }
     sink.stop();
   }
 
@@ -194,6 +210,7 @@ class QtSoundPlayer::AudioThread final : public QThread {
 
   SoundMixer& mixer_;
   std::optional<QAudioDevice> device_;
+  std::atomic<Feeder*> feeder_{nullptr};
   std::mutex mutex_;
   std::condition_variable ready_;
   State state_ = State::Opening;
@@ -212,9 +229,20 @@ QtSoundPlayer::~QtSoundPlayer() {
   thread_->wait();
 }
 
-void QtSoundPlayer::play(const QByteArray& wave) { mixer_.play(wave, false); }
-void QtSoundPlayer::playLooping(const QByteArray& wave) { mixer_.play(wave, true); }
-void QtSoundPlayer::stop() { mixer_.stop(); }
+void QtSoundPlayer::play(const QByteArray& wave) {
+  mixer_.play(wave, false);
+  thread_->wake();
+}
+
+void QtSoundPlayer::playLooping(const QByteArray& wave) {
+  mixer_.play(wave, true);
+  thread_->wake();
+}
+
+void QtSoundPlayer::stop() {
+  mixer_.stop();
+  thread_->wake();
+}
 
 bool QtSoundPlayer::waitForOutput(int timeoutMs) { return thread_->waitForOutput(timeoutMs); }
 
