@@ -56,6 +56,64 @@ QImage row(int count, int w, int h, const std::function<QImage(int)>& get) {
   return sheet;
 }
 
+// The main window as it looks at start, to judge the pictures together.
+QImage windowMock(bool gamble) {
+  QImage win = art::background().copy(0, 0, 643, 441);
+  QPainter p(&win);
+  const int lefts[] = {800, 2440, 4090, 5750, 7390};
+  for (int r = 0; r < 5; ++r) {
+    const QImage strip = art::reelStrip(r + 1);
+    const int x = lefts[r] / 15 + 1, y = 790 / 15 + 1;
+    p.drawImage(QPoint(x, y), strip, QRect(0, r == 0 ? 0 : 300, 100, 300));
+  }
+  const int tops[] = {720, 1180, 1650, 2110, 2580, 3040, 3510, 3970, 4440, 4900};
+  const int leftLines[] = {4, 2, 6, 8, 9, 1, 10, 7, 3, 5};
+  const int rightLines[] = {12, 14, 18, 11, 15, 17, 20, 13, 16, 19};
+  for (int i = 0; i < 10; ++i) {
+    p.drawImage(120 / 15, tops[i] / 15, art::linePic(leftLines[i]));
+    p.drawImage(9100 / 15, tops[i] / 15, art::linePic(rightLines[i] + (i % 3 == 0 ? 20 : 0)));
+  }
+  const int bx[] = {135, 1450, 2770, 4090, 5415, 6735};
+  for (int i = 0; i < 6; ++i) {
+    p.drawImage(bx[i] / 15 + 1, 5400 / 15 + 1, art::button(art::Button(i)));
+    p.drawImage(bx[i] / 15 + 1, 6000 / 15 + 1, art::button(art::Button(6 + i)));
+  }
+  p.drawImage(8055 / 15 + 1, 5400 / 15 + 1, art::button(art::Button::DoubleUp));
+  p.setFont(QFont(art::comicFamily(), 14, QFont::Bold));
+  p.setPen(QColor(0, 0, 128));
+  p.drawText(53, 13 + 22, "2000");
+  p.drawText(233, 13 + 22, "40");
+  p.drawText(347, 13 + 22, "20");
+  p.setFont(QFont(art::comicFamily(), 8, QFont::Bold));
+  p.drawText(136, 12, "$ 20");
+  p.drawText(272, 12, "$ 0.4");
+  p.drawText(448, 12, "$ 0.2");
+  if (gamble) {
+    const QPoint o(5050 / 15, 0);
+    p.fillRect(QRect(o, QSize(257, 357)), Qt::black);
+    p.drawImage(o + QPoint(1, 1), art::gamblePanel());
+    const QPoint in = o + QPoint(1, 1);
+    p.drawImage(in + QPoint(72, 72), art::card(5));
+    p.drawImage(in + QPoint(4, 232), art::button(art::Button::Red));
+    p.drawImage(in + QPoint(73, 232), art::button(art::Button::TakeWin));
+    p.drawImage(in + QPoint(179, 232), art::button(art::Button::Black));
+    for (int k = 0; k < 4; ++k)
+      p.drawImage(in + QPoint(k % 2 ? 181 : 18, k / 2 ? 178 : 74), art::card(6 + k));
+    for (int k = 0; k < 3; ++k)
+      p.drawImage(in + QPoint(24 + 40 * k, 264), art::card(6 + k).scaled(33, 33));
+    p.setFont(QFont(art::comicFamily(), 18, QFont::Bold));
+    p.setPen(QColor(0, 0, 255));
+    p.drawText(QRect(in + QPoint(36, 8), QSize(193, 30)), Qt::AlignCenter, "At Risk  40");
+    p.setFont(QFont(art::comicFamily(), 8, QFont::Bold));
+    p.setPen(Qt::black);
+    p.drawText(in + QPoint(16, 60), "Black/Red Win = 80");
+    p.setFont(QFont(art::comicFamily(), 10, QFont::Bold));
+    p.setPen(QColor(255, 0, 0));
+    p.drawText(QRect(in + QPoint(40, 296), QSize(169, 20)), Qt::AlignCenter, "past history");
+  }
+  return win;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +130,8 @@ int main(int argc, char** argv) {
   ok &= save(dir, "gamble_panel", art::gamblePanel());
   ok &= save(dir, "paytable", art::payTable());
   ok &= save(dir, "symbols", contactSheet());
+  ok &= save(dir, "window_mock", windowMock(false));
+  ok &= save(dir, "window_mock_gamble", windowMock(true));
   ok &= save(dir, "strips", strips());
   for (int r = 1; r <= 5; ++r) ok &= save(dir, QStringLiteral("reel%1").arg(r), art::reelStrip(r));
   for (int n = 1; n <= art::kImageList1Count; ++n)

@@ -377,7 +377,7 @@ void coral(QPainter& p, const QColor& light, const QColor& dark, bool withRock) 
 void clam(QPainter& p, qreal open) {
   p.save();
   const qreal rim = 66;
-  const qreal gap = open * 30;
+  const qreal gap = open * 36;
   const qreal upper = rim - gap;
   const QColor shellLight(255, 236, 246), shellDark(206, 140, 200);
 
@@ -411,7 +411,7 @@ void clam(QPainter& p, qreal open) {
   if (open > 0.02) {
     QPainterPath mouth = ellipse({50, (rim + upper) / 2}, 38, gap / 2 + 7);
     fillOutlined(p, mouth, radial({50, rim - gap / 2}, 40, QColor(255, 170, 200), QColor(170, 50, 110), {50, rim}), 2);
-    const qreal pr = 5 + 5 * open;
+    const qreal pr = 5 + 6 * open;
     const QPointF pc(50, rim - pr * 0.6);
     QRadialGradient glow(pc, pr * 3);
     glow.setColorAt(0, QColor(255, 255, 255, int(200 * open)));
@@ -433,7 +433,7 @@ void clam(QPainter& p, qreal open) {
   detail(p, lower, ribs(rim, {50, 118}), QColor(170, 90, 160, 150), 1.4);
 
   // Upper shell: tilts back as it opens, so it grows shorter.
-  const qreal h = 42 * (1 - 0.4 * open);
+  const qreal h = 42 * (1 - 0.5 * open);
   QPainterPath top;
   top.moveTo(90, upper);
   scalloped(top, upper, 4, false);
@@ -451,7 +451,7 @@ void clam(QPainter& p, qreal open) {
 
 void goldfish(QPainter& p) {
   p.save();
-  const QColor light(255, 196, 60), dark(240, 90, 20);
+  const QColor light(255, 226, 80), dark(246, 128, 10);
   QLinearGradient g(0, 34, 0, 66);
   g.setColorAt(0, light);
   g.setColorAt(1, dark);
@@ -495,14 +495,23 @@ void goldfish(QPainter& p) {
   p.restore();
 }
 
+void goldfishInBubble(QPainter& p) {
+  p.save();
+  p.translate(50, 48);
+  p.scale(0.82, 0.82);
+  p.translate(-52, -50);
+  goldfish(p);
+  p.restore();
+}
+
 void wildBubble(QPainter& p, qreal grow, qreal alpha) {
   p.save();
   p.setOpacity(p.opacity() * alpha);
   const QPointF c(50, 48);
   const qreal r = 40 * grow;
   QRadialGradient g(c, r, c + QPointF(-r * 0.3, -r * 0.3));
-  g.setColorAt(0, QColor(200, 240, 255, 40));
-  g.setColorAt(0.7, QColor(90, 170, 240, 90));
+  g.setColorAt(0, QColor(220, 246, 255, 0));
+  g.setColorAt(0.72, QColor(110, 190, 250, 30));
   g.setColorAt(0.93, QColor(40, 110, 220, 190));
   g.setColorAt(1, QColor(30, 80, 190, 230));
   p.setBrush(g);
@@ -518,6 +527,18 @@ void wildBubble(QPainter& p, qreal grow, qreal alpha) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 230));
   p.drawEllipse(c + QPointF(r * 0.55, r * 0.5), r * 0.07, r * 0.07);
+  p.restore();
+}
+
+void wildBubbleBack(QPainter& p, qreal grow, qreal alpha) {
+  p.save();
+  p.setOpacity(p.opacity() * alpha);
+  const QPointF c(50, 48);
+  const qreal r = 40 * grow;
+  p.setPen(Qt::NoPen);
+  p.setBrush(radial(c, r, QColor(236, 250, 255, 150), QColor(120, 190, 250, 170),
+                    c + QPointF(-r * 0.3, -r * 0.3)));
+  p.drawEllipse(c, r, r);
   p.restore();
 }
 
@@ -560,7 +581,7 @@ void orca(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(246, 250, 255));
   p.drawPath(belly);
-  p.drawPath(smoothClosed({{76, 42}, {84, 41}, {87, 44}, {80, 46}}));
+  p.drawPath(smoothClosed({{66, 43}, {72, 39.5}, {80, 39.5}, {83.5, 42.5}, {76, 45.5}}));
   p.setBrush(QColor(150, 160, 180, 150));
   p.drawEllipse(QRectF(42, 34, 22, 8));
   p.restore();
@@ -580,31 +601,40 @@ void spout(QPainter& p, qreal phase) {
   p.save();
   const QPointF hole(66, 36);
   const qreal rise = std::sin(M_PI * phase);  // 0 at the loop's ends
-  const qreal height = 30 * std::pow(rise, 0.8);
+  const qreal height = 34 * std::pow(rise, 0.8);
+  const QColor rim(40, 120, 200);
   if (height > 0.5) {
+    // A column that fans out into a crown of spray at its top.
+    const qreal spread = 4 + 8 * rise;
     QPainterPath jet;
-    jet.moveTo(hole + QPointF(-2.5, 1));
-    jet.cubicTo(hole + QPointF(-3, -height * 0.5), hole + QPointF(-5, -height * 0.8),
-                hole + QPointF(-8, -height));
-    jet.quadTo(hole + QPointF(0, -height - 6), hole + QPointF(8, -height));
-    jet.cubicTo(hole + QPointF(5, -height * 0.8), hole + QPointF(3, -height * 0.5),
-                hole + QPointF(2.5, 1));
+    jet.moveTo(hole + QPointF(-3, 1));
+    jet.cubicTo(hole + QPointF(-3.5, -height * 0.5), hole + QPointF(-spread * 0.6, -height * 0.85),
+                hole + QPointF(-spread, -height));
+    jet.quadTo(hole + QPointF(0, -height - 7 * rise), hole + QPointF(spread, -height));
+    jet.cubicTo(hole + QPointF(spread * 0.6, -height * 0.85), hole + QPointF(3.5, -height * 0.5),
+                hole + QPointF(3, 1));
     jet.closeSubpath();
     QLinearGradient g(0, hole.y() - height, 0, hole.y());
-    g.setColorAt(0, QColor(255, 255, 255, 240));
-    g.setColorAt(1, QColor(140, 210, 250, 220));
-    fillOutlined(p, jet, g, 1.4, QColor(40, 120, 200));
+    g.setColorAt(0, QColor(255, 255, 255, 245));
+    g.setColorAt(1, QColor(140, 210, 250, 225));
+    fillOutlined(p, jet, g, 1.4, rim);
+    for (int i = -2; i <= 2; ++i) {
+      const QPointF at = hole + QPointF(i * spread * 0.55, -height - 2 + std::abs(i) * 2.5);
+      p.setPen(QPen(rim, 0.9));
+      p.setBrush(QColor(240, 250, 255));
+      p.drawEllipse(at, 2.6 * rise + 0.6, 2.6 * rise + 0.6);
+    }
   }
   // Droplets that fly out and fall back, evenly spread over the cycle.
   for (int i = 0; i < 10; ++i) {
     const qreal t = std::fmod(phase + i / 10.0, 1.0);
-    const qreal side = (i % 2 ? 1 : -1) * (6 + (i % 5) * 3);
+    const qreal side = (i % 2 ? 1 : -1) * (7 + (i % 5) * 3);
     const qreal x = hole.x() + side * t * 1.6;
-    const qreal y = hole.y() - 34 * 4 * t * (1 - t) + 6 * t;
+    const qreal y = hole.y() - 36 * 4 * t * (1 - t) + 8 * t;
     const qreal a = 1 - std::abs(2 * t - 1) * 0.6;
-    p.setPen(QPen(QColor(40, 120, 200, int(200 * a)), 0.9));
-    p.setBrush(QColor(220, 245, 255, int(240 * a)));
-    p.drawEllipse(QPointF(x, y), 2.1, 2.6);
+    p.setPen(QPen(QColor(40, 120, 200, int(210 * a)), 0.9));
+    p.setBrush(QColor(225, 246, 255, int(245 * a)));
+    p.drawEllipse(QPointF(x, y), 2.3, 2.8);
   }
   p.restore();
 }
@@ -614,8 +644,10 @@ void dolphin(QPainter& p) {
   QPainterPath flukes = smoothClosed({{14, 36}, {2, 24}, {0, 28}, {6, 37}, {0, 46}, {2, 50}});
   const QColor back(92, 130, 176), belly(226, 238, 246);
   fillOutlined(p, flukes, back, 1.8);
-  QPainterPath body = smoothClosed({{8, 37}, {24, 28}, {50, 18}, {76, 14}, {96, 18}, {106, 24},
-                                    {118, 31}, {116, 35}, {104, 37}, {86, 42}, {60, 44},
+  // A rounded melon over a short beak tells a dolphin from a shark.
+  QPainterPath body = smoothClosed({{8, 37}, {24, 28}, {48, 18}, {72, 13}, {88, 13}, {99, 16},
+                                    {105, 21}, {107.5, 26}, {112, 27.5}, {119, 29.5},
+                                    {120, 32}, {114, 34}, {104, 36}, {86, 42}, {60, 44},
                                     {34, 42}, {16, 40}});
   QPainterPath dorsal;
   dorsal.moveTo(54, 19);
@@ -627,9 +659,8 @@ void dolphin(QPainter& p) {
   g.setColorAt(0, back.lighter(115));
   g.setColorAt(1, back.darker(130));
   fillOutlined(p, whole, g, 1.8);
-  QPainterPath under = smoothClosed({{116, 34}, {100, 33}, {80, 35}, {56, 38}, {40, 42},
-                                     {70, 46}, {100, 40}});
-  shade(p, body, under.boundingRect(), QColor(0, 0, 0, 0));
+  QPainterPath under = smoothClosed({{120, 33}, {108, 31}, {96, 31}, {80, 35}, {56, 38},
+                                     {40, 42}, {70, 46}, {104, 40}});
   p.save();
   p.setClipPath(body);
   p.setPen(Qt::NoPen);
@@ -641,10 +672,10 @@ void dolphin(QPainter& p) {
   kit::gloss(p, QRectF(60, 14, 36, 8), 0.45);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(16, 22, 36));
-  p.drawEllipse(QPointF(100, 27), 2.2, 2.2);
+  p.drawEllipse(QPointF(98, 24), 2.2, 2.2);
   p.setBrush(Qt::white);
-  p.drawEllipse(QPointF(99.4, 26.3), 0.8, 0.8);
-  smile(p, {106, 33}, {111, 34.5}, {116, 32.5}, 1.3);
+  p.drawEllipse(QPointF(97.4, 23.3), 0.8, 0.8);
+  smile(p, {105, 31}, {111, 33}, {118, 31.5}, 1.3);
   p.restore();
 }
 

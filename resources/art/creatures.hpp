@@ -18,8 +18,12 @@ void coral(QPainter& p, const QColor& light, const QColor& dark, bool withRock =
 // open: 0 closed .. 1 wide open.
 void clam(QPainter& p, qreal open);
 void goldfish(QPainter& p);
+// The goldfish sized to swim inside the wild's bubble.
+void goldfishInBubble(QPainter& p);
 // The big bubble around the goldfish; grow > 1 swells it, alpha fades it.
 void wildBubble(QPainter& p, qreal grow = 1.0, qreal alpha = 1.0);
+// The water inside the bubble, painted before the goldfish.
+void wildBubbleBack(QPainter& p, qreal grow = 1.0, qreal alpha = 1.0);
 void wildBanner(QPainter& p, qreal alpha = 1.0);
 // Facing right, about 90 x 50 around (50, 52).
 void orca(QPainter& p);

@@ -122,7 +122,7 @@ QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int
                     kDeep, 2.5, Qt::AlignLeft | Qt::AlignVCenter);
   wrapped(p, QRectF(310, 53, 182, 64),
           QStringLiteral("The wild on the first reel with an orca on the last reel starts the "
-                         "feature. The orca then swims to all other symbols and substitutes for "
+                         "feature: 15 free games. The orca then swims to all other symbols and substitutes for "
                          "all of them except scatters."),
           kit::comic(9.5, true), Qt::white);
 

@@ -149,8 +149,8 @@ QImage background() {
   c::kelp(p, {625, 470}, 80, 7, QColor(70, 170, 80));
 
   // Two dolphins play at the top right, a striped fish in the corner.
-  dolphinAt(p, {548, 22}, 0.62, -8, false);
-  dolphinAt(p, {540, 40}, 0.44, 6, false);
+  dolphinAt(p, {534, 17}, 0.5, -10, false);
+  dolphinAt(p, {574, 36}, 0.4, 8, true);
   p.save();
   p.translate(602, 6);
   p.scale(0.4, 0.4);
@@ -163,7 +163,7 @@ QImage background() {
   plaque(p, QRectF(49, 1, 164, 44));
   plaque(p, QRectF(229, 1, 104, 44));
   plaque(p, QRectF(343, 1, 158, 44));
-  const QFont word = kit::comic(13, true);
+  const QFont word = kit::comic(14, true);
   const QColor navy(0, 0, 128);
   kit::outlinedText(p, QRectF(55, 1, 80, 12), QStringLiteral("CREDIT"), word, navy,
                     QColor(255, 255, 255, 230), 3, Qt::AlignLeft | Qt::AlignVCenter);

@@ -36,9 +36,13 @@ void sparkle(QPainter& p, QPointF at, qreal r, qreal alpha = 1.0) {
   star.quadTo(at, at + QPointF(0, -r));
   p.save();
   p.setOpacity(p.opacity() * alpha);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 230));
+  // Gold with a white heart, so it shows on the pale water.
+  p.setPen(QPen(QColor(200, 140, 0, 200), 0.8));
+  p.setBrush(QColor(255, 226, 90));
   p.drawPath(star);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(at, r * 0.22, r * 0.22);
   p.restore();
 }
 
@@ -63,7 +67,8 @@ void paintLineArt(QPainter& p, rules::Symbol s) {
       break;
     case S::Wild:
       glowBehind(p, QColor(120, 200, 255, 150));
-      c::goldfish(p);
+      c::wildBubbleBack(p);
+      c::goldfishInBubble(p);
       c::wildBubble(p);
       c::wildBanner(p);
       break;
@@ -189,53 +194,62 @@ QImage imageList2(int n) {
   kit::prepare(p);
   kit::cellWater(p, QRectF(0, 0, kCell, kCell));
   if (n <= 9) {
-    // The bubble swells and bursts; the goldfish fades as the orca grows.
+    // The bubble swells and bursts; the goldfish spins away as the orca grows.
     const qreal t = (n - 1) / 8.0;
     glowBehind(p, QColor(120, 200, 255, int(150 * (1 - t))));
-    const qreal fish = std::clamp(1.0 - (t - 0.25) / 0.5, 0.0, 1.0);
-    if (fish > 0) {
-      p.save();
-      p.setOpacity(fish);
-      p.translate(50, 48);
-      const qreal k = 0.6 + 0.4 * fish;
-      p.rotate((1 - fish) * 40);
-      p.scale(k, k);
-      p.translate(-50, -48);
-      c::goldfish(p);
-      p.restore();
-    }
-    const qreal orca = std::clamp((t - 0.4) / 0.6, 0.0, 1.0);
+    if (n <= 4) c::wildBubbleBack(p, 1.0 + 0.05 * (n - 1));
+    const qreal orca = std::clamp((t - 0.5) / 0.5, 0.0, 1.0);
     if (orca > 0) {
       p.save();
-      p.setOpacity(std::min(1.0, orca * 1.6));
+      p.setOpacity(std::min(1.0, orca * 2.5));
       p.translate(50, 60);
-      const qreal k = 0.35 + 0.65 * orca;
+      const qreal k = 0.4 + 0.6 * orca;
       p.scale(k, k);
       p.translate(-50, -60);
       orcaForSpout(p, 0);
       c::orca(p);
       p.restore();
     }
+    const qreal fish = std::clamp(1.0 - (t - 0.45) / 0.35, 0.0, 1.0);
+    if (fish > 0) {
+      p.save();
+      p.setOpacity(fish);
+      p.translate(50, 48);
+      const qreal k = 0.5 + 0.5 * fish;
+      p.rotate((1 - fish) * 120);
+      p.scale(k, k);
+      p.translate(-50, -48);
+      c::goldfishInBubble(p);
+      p.restore();
+    }
     if (n <= 4) {
-      c::wildBubble(p, 1.0 + 0.06 * (n - 1));
+      c::wildBubble(p, 1.0 + 0.05 * (n - 1));
       c::wildBanner(p, 1.0 - (n - 1) / 3.0);
     } else if (n <= 7) {
-      // Burst: the bubble's skin flies apart in shining flecks.
-      const qreal b = (n - 4) / 3.0;
-      p.save();
-      p.setOpacity(1 - b * 0.8);
-      for (int i = 0; i < 12; ++i) {
-        const qreal a = i * M_PI / 6 + 0.2;
-        const qreal r = 40 + 14 * b;
-        const QPointF at(50 + std::cos(a) * r, 48 + std::sin(a) * r);
-        kit::bubble(p, at, 4.5 - 2.5 * b);
+      // Burst: the skin flies apart in a ring of small bubbles.
+      const qreal b = (n - 5) / 2.0;
+      for (int i = 0; i < 14; ++i) {
+        const qreal a = i * 2 * M_PI / 14 + 0.2 + b * 0.3;
+        const qreal r = 38 + 12 * b + (i % 2) * 4;
+        kit::bubble(p, QPointF(50 + std::cos(a) * r, 48 + std::sin(a) * r), 5 - 2.5 * b,
+                    1 - 0.6 * b);
       }
-      p.restore();
+      if (n == 5) {
+        p.save();
+        p.setPen(QPen(QColor(255, 255, 255, 230), 2.2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 8; ++i) {
+          const qreal a = i * M_PI / 4 + 0.4;
+          const QPointF d(std::cos(a), std::sin(a));
+          p.drawLine(QPointF(50, 48) + d * 30, QPointF(50, 48) + d * 40);
+        }
+        p.restore();
+      }
     }
     if (n >= 5) {
       const qreal s = (n - 4) / 5.0;
-      sparkle(p, {22, 22}, 6 * (1 - s) + 2, 1 - s * 0.5);
-      sparkle(p, {80, 20}, 5 * s + 2, 0.5 + s * 0.5);
+      sparkle(p, {16, 20}, 7 * (1 - s) + 3, 1 - s * 0.5);
+      sparkle(p, {84, 16}, 5 * s + 3, 0.5 + s * 0.5);
+      sparkle(p, {20, 84}, 4, 1 - s * 0.7);
     }
   } else {
     // Twenty frames of one spout; 29 leads straight back into 10.
@@ -265,12 +279,7 @@ QImage icon(int size) {
   p.setPen(Qt::NoPen);
   p.setBrush(kit::radial({50, 48}, 40, QColor(200, 236, 255), QColor(110, 180, 240), {40, 36}));
   p.drawEllipse(QPointF(50, 48), 40, 40);
-  p.save();
-  p.translate(50, 50);
-  p.scale(0.95, 0.95);
-  p.translate(-50, -50);
-  c::goldfish(p);
-  p.restore();
+  c::goldfishInBubble(p);
   c::wildBubble(p);
   p.end();
   return kit::finish(img, false);
