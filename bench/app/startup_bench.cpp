@@ -1,0 +1,44 @@
+// How long the main window takes to build (painting every picture) and to
+// run its start-up, on the virtual platform.
+#include "platform/virtual/virtual_platform.hpp"
+#include "ui/quelm.hpp"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BuildMainWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::VirtualPlatform vp;
+    quelm window(vp.platform());
+    benchmark::DoNotOptimize(window.surface);
+  }
+}
+BENCHMARK(BuildMainWindow)->Unit(benchmark::kMillisecond);
+
+void StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::VirtualPlatform vp;
+    auto window = std::make_unique<quelm>(vp.platform());
+    state.ResumeTiming();
+    window->Form_Load();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
