@@ -87,9 +87,14 @@ QImage ace(int n) {
   }
   drawSuit(p, s, QRectF(20, 46, 60, 60), true);
   kit::gloss(p, QRectF(30, 52, 22, 16), 0.6);
-  kit::bubble(p, QPointF(74, 40), 3.5);
-  kit::bubble(p, QPointF(80, 30), 2.5);
-  kit::bubble(p, QPointF(24, 118), 3);
+  // A few bubbles rise through the paper.
+  p.setPen(QPen(QColor(110, 170, 215), 1));
+  p.setBrush(QColor(225, 242, 255));
+  for (const auto& [at, r] : {std::pair{QPointF(76, 40), 3.5}, std::pair{QPointF(82, 30), 2.5},
+                              std::pair{QPointF(85, 22), 1.8}, std::pair{QPointF(22, 116), 3.0},
+                              std::pair{QPointF(17, 126), 2.0}}) {
+    p.drawEllipse(at, r, r);
+  }
   p.end();
   return kit::finish(img);
 }
