@@ -132,6 +132,8 @@ TEST(SoundBank, LoadFillsEveryBufferWithItsResource) {
   // Fifteen different sounds, not one sound fifteen times.
   for (const auto& a : buffers)
     for (const auto& b : buffers) {
-      if (a.first < b.first) EXPECT_NE(*a.second, *b.second) << a.first << " and " << b.first;
+      if (a.first < b.first) {
+        EXPECT_NE(*a.second, *b.second) << a.first << " and " << b.first;
+      }
     }
 }
