@@ -124,18 +124,17 @@ bool MemorySettingsStore::contains(const QString& section, const QString& key) c
   return values.contains(section + u'/' + key);
 }
 
+// Like the real player, a sound that cannot play still ends the one playing.
 void RecordingSoundPlayer::play(const QByteArray& wave) {
   calls.push_back({Call::Play, wave});
-  if (wave.isEmpty()) return;
   playing = wave;
   looping = false;
 }
 
 void RecordingSoundPlayer::playLooping(const QByteArray& wave) {
   calls.push_back({Call::Loop, wave});
-  if (wave.isEmpty()) return;
   playing = wave;
-  looping = true;
+  looping = !wave.isEmpty();
 }
 
 void RecordingSoundPlayer::stop() {
