@@ -89,40 +89,48 @@ void ModeSwitcher::restoreDisplayMode() {
   original_.reset();
 }
 
-std::optional<ModeBackend::Mode> XRandrBackend::current() {
-  if (!onX11()) return std::nullopt;
+namespace {
+
+// Runs use(config, sizes, count) on the X server's screen configuration;
+// otherwise returns fallback.
+template <typename Result, typename Use>
+Result withScreenSizes(Result fallback, Use use) {
+  if (!onX11()) return fallback;
   XConnection x;
   ScreenConfig sc(x.display);
-  if (!sc.config) return std::nullopt;
+  if (!sc.config) return fallback;
   int count = 0;
   XRRScreenSize* sizes = XRRConfigSizes(sc.config, &count);
-  Rotation rotation = 0;
-  const SizeID index = XRRConfigCurrentConfiguration(sc.config, &rotation);
-  if (index >= count) return std::nullopt;
-  return Mode{sizes[index].width, sizes[index].height, index};
+  return use(sc, sizes, count);
+}
+
+}  // namespace
+
+std::optional<ModeBackend::Mode> XRandrBackend::current() {
+  return withScreenSizes(std::optional<Mode>{}, [](ScreenConfig& sc, XRRScreenSize* sizes, int count) {
+    Rotation rotation = 0;
+    const SizeID index = XRRConfigCurrentConfiguration(sc.config, &rotation);
+    return index < count ? std::optional<Mode>(Mode{sizes[index].width, sizes[index].height, index})
+                         : std::nullopt;
+  });
 }
 
 std::optional<ModeBackend::Mode> XRandrBackend::find(int width, int height) {
-  if (!onX11()) return std::nullopt;
-  XConnection x;
-  ScreenConfig sc(x.display);
-  if (!sc.config) return std::nullopt;
-  int count = 0;
-  XRRScreenSize* sizes = XRRConfigSizes(sc.config, &count);
-  for (int i = 0; i < count; ++i)
-    if (sizes[i].width == width && sizes[i].height == height) return Mode{width, height, i};
-  return std::nullopt;
+  return withScreenSizes(std::optional<Mode>{}, [&](ScreenConfig&, XRRScreenSize* sizes, int count) {
+    for (int i = 0; i < count; ++i)
+      if (sizes[i].width == width && sizes[i].height == height) return std::optional<Mode>(Mode{width, height, i});
+    return std::optional<Mode>{};
+  });
 }
 
 bool XRandrBackend::apply(const Mode& mode) {
-  if (!onX11()) return false;
-  XConnection x;
-  ScreenConfig sc(x.display);
-  if (!sc.config) return false;
-  Rotation rotation = 0;
-  XRRConfigCurrentConfiguration(sc.config, &rotation);
-  return XRRSetScreenConfig(sc.display, sc.config, DefaultRootWindow(sc.display), mode.id, rotation,
-                            CurrentTime) == RRSetConfigSuccess;
+  return withScreenSizes(false, [&](ScreenConfig& sc, XRRScreenSize*, int count) {
+    if (mode.id < 0 || mode.id >= count) return false;
+    Rotation rotation = 0;
+    XRRConfigCurrentConfiguration(sc.config, &rotation);
+    return XRRSetScreenConfig(sc.display, sc.config, DefaultRootWindow(sc.display), mode.id, rotation,
+                              CurrentTime) == RRSetConfigSuccess;
+  });
 }
 
 // ---------------------------------------------------------------- screen

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 3) return fail("usage: screenshot_test <quelmar> <artefacts folder>");
 
+  const QSize before = QGuiApplication::primaryScreen()->size();
   QTemporaryDir config;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_CONFIG_HOME", config.path());
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     window = findWindow(display, DefaultRootWindow(display), "Current Player");
   }
   if (!window) return fail("no main window appeared");
+  // Xvfb offers no 800 x 600 mode: the refused switch leaves the screen as it was.
+  if (QGuiApplication::primaryScreen()->size() != before) return fail("the screen size changed");
   // Let the first paint settle before the photograph.
   QThread::msleep(1500);
 
