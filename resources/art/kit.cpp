@@ -309,4 +309,14 @@ qreal Dice::next() {
   return (state_ & 0xFFFFFF) / qreal(0x1000000);
 }
 
+void panel(QPainter& p, const QRectF& r, qreal radius, const QPen& rim, const QColor& fill) {
+  QPainterPath path;
+  path.addRoundedRect(r, radius, radius);
+  p.save();
+  p.setPen(rim);
+  p.setBrush(fill);
+  p.drawPath(path);
+  p.restore();
+}
+
 }  // namespace art::kit

@@ -47,6 +47,8 @@ QRadialGradient radial(QPointF centre, qreal radius, const QColor& inner, const 
 
 // A shine on the upper-left of a shape.
 void gloss(QPainter& p, const QRectF& r, qreal alpha = 0.55);
+// A rounded, see-through panel with a thin rim, for captions over water.
+void panel(QPainter& p, const QRectF& r, qreal radius, const QPen& rim, const QColor& fill);
 void eye(QPainter& p, QPointF c, qreal r, QPointF look = {0.25, 0.1});
 void bubble(QPainter& p, QPointF c, qreal r, qreal alpha = 1.0);
 

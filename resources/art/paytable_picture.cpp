@@ -24,13 +24,7 @@ const QColor kGold(255, 214, 60);
 const QColor kDeep(8, 26, 70);
 
 void box(QPainter& p, const QRectF& r) {
-  QPainterPath path;
-  path.addRoundedRect(r, 7, 7);
-  p.save();
-  p.setPen(QPen(QColor(170, 230, 255, 220), 1.4));
-  p.setBrush(QColor(6, 30, 80, 150));
-  p.drawPath(path);
-  p.restore();
+  kit::panel(p, r, 7, QPen(QColor(170, 230, 255, 220), 1.4), QColor(6, 30, 80, 150));
 }
 
 void tile(QPainter& p, const QImage& img, const QRectF& r) {

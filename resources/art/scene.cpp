@@ -116,13 +116,7 @@ void brainCoral(QPainter& p, QPointF at, qreal rx, qreal ry, const QColor& colou
 }
 
 void plaque(QPainter& p, const QRectF& r) {
-  QPainterPath path;
-  path.addRoundedRect(r, 8, 8);
-  p.save();
-  p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
-  p.setBrush(QColor(255, 255, 255, 92));
-  p.drawPath(path);
-  p.restore();
+  kit::panel(p, r, 8, QPen(QColor(255, 255, 255, 200), 1.2), QColor(255, 255, 255, 92));
 }
 
 }  // namespace
