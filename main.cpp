@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
   platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
 
   quelm window(desktop);
-  // Ending from outside takes the path of closing the window, so nothing is lost.
-  platform::onTerminationRequest(&window, [&window] { window.Form_QueryUnload(); });
   window.Form_Load();
+  // From here on, ending from outside takes the path of closing the window so
+  // nothing is lost. Not before: a record that was never read must not be
+  // saved over the stored one.
+  platform::onTerminationRequest(&window, [&window] { window.Form_QueryUnload(); });
   return app.exec();
 }

@@ -185,11 +185,15 @@ TEST_F(IniStoreTest, KeepsTextBetweenRuns) {
     EXPECT_TRUE(store.writeSetting("player1", "bank", "-150"));
     EXPECT_TRUE(store.writeSetting("player1", "currentplayer", "Smith, John"));
     EXPECT_TRUE(store.writeSetting("player1", "winroll", "@odd"));
+    EXPECT_TRUE(store.writeSetting("player2", "currentplayer", "   "));
+    EXPECT_TRUE(store.writeSetting("player3", "currentplayer", "a=b; \"c\" #d \\e"));
   }
   platform::QtSettingsStore again(path());
   EXPECT_EQ(again.readSetting("player1", "bank"), "-150");
   EXPECT_EQ(again.readSetting("player1", "currentplayer"), "Smith, John");
   EXPECT_EQ(again.readSetting("player1", "winroll"), "@odd");
+  EXPECT_EQ(again.readSetting("player2", "currentplayer"), "   ");
+  EXPECT_EQ(again.readSetting("player3", "currentplayer"), "a=b; \"c\" #d \\e");
   EXPECT_TRUE(again.readSetting("player2", "bank").isEmpty());
 }
 
