@@ -34,15 +34,16 @@ case "$mode" in
     exec ./build/quelmar
     ;;
   test)
-    # The screenshot test needs a real X display; everything else runs offscreen.
-    if [ -z "${DISPLAY:-}" ]; then
-      export DISPLAY=:97
-      Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-      xvfb=$!
-      trap 'kill $xvfb 2>/dev/null || true' EXIT
-      for _ in $(seq 50); do [ -e /tmp/.X11-unix/X97 ] && break; sleep 0.1; done
-    fi
-    export QUELMAR_ARTEFACTS="$PWD/build/artefacts"
+    # The screenshot test runs the game on a real X display: always a private
+    # Xvfb, never the desktop the tests were started from.
+    for n in $(seq 97 140); do
+      [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+    done
+    export DISPLAY=":$n"
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   *)

@@ -66,6 +66,13 @@ TEST_F(SoundPlayerTest, DestroysCleanlyRightAfterConstruction) {
 TEST_F(SoundPlayerTest, DefaultDeviceKeepsPlayingWhileTheCallerSleeps) {
   QtSoundPlayer player;
   const bool open = player.waitForOutput(5000);
+  if (open) {
+    // A sound server that has just opened the stream may take a while to
+    // begin pulling; wait for the first pull before timing anything.
+    player.play(tone(false));
+    for (int i = 0; i < 500 && player.mixer().started() != player.mixer().requested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   const auto before = std::chrono::steady_clock::now();
   exercise(player);
   const std::uint64_t last = player.mixer().requested();
