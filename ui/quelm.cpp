@@ -37,8 +37,8 @@ ui::ImageList listOf(int count, QImage (*picture)(int)) {
   return list;
 }
 
-QRect pixelRect(const ui::ControlSpec& spec, int inset) {
-  return QRect(ui::px(spec.left) + inset, ui::px(spec.top) + inset, ui::px(spec.width), ui::px(spec.height));
+QRect pixelRect(const ui::ControlSpec& spec) {
+  return QRect(ui::px(spec.left), ui::px(spec.top), ui::px(spec.width), ui::px(spec.height));
 }
 
 }  // namespace
@@ -88,17 +88,9 @@ void quelm::buildMenu() {
 }
 
 void quelm::buildControls() {
-  std::map<std::string_view, const ui::ControlSpec*> containers;
   for (const ui::ControlSpec& spec : ui::mainWindowControls()) {
     QWidget* parent = surface;
-    int inset = 0;
-    if (!spec.container.empty()) {
-      parent = control(spec.container);
-      // A box sized to its picture holds its controls inside its border.
-      const ui::ControlSpec* owner = containers.at(spec.container);
-      if (owner->autoSize) inset = owner->border;
-    }
-    containers.emplace(spec.name, &spec);
+    if (!spec.container.empty()) parent = qobject_cast<ui::PictureBox*>(control(spec.container))->client();
 
     const QString text = QString::fromUtf8(spec.text.data(), spec.text.size());
     QWidget* widget = nullptr;
@@ -139,7 +131,7 @@ void quelm::buildControls() {
     }
     widget->setObjectName(QString::fromUtf8(spec.name.data(), spec.name.size()) +
                           (spec.index ? QStringLiteral("(%1)").arg(spec.index) : QString()));
-    widget->setGeometry(pixelRect(spec, inset));
+    widget->setGeometry(pixelRect(spec));
     if (spec.fore != ui::kNoColour) {
       QPalette p = widget->palette();
       p.setColor(QPalette::WindowText, colourOf(spec.fore, p));

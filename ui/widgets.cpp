@@ -29,37 +29,60 @@ void TextLabel::setAutoSize(bool on) { autoSize_ = on; }
 
 // ---------------------------------------------------------------- PictureBox
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) { setAutoFillBackground(false); }
+class PictureBox::Client : public QWidget {
+ public:
+  explicit Client(QWidget* parent) : QWidget(parent) {}
+  QPixmap picture;
+  QColor back;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (back.isValid()) painter.fillRect(rect(), back);
+    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+  }
+};
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent), client_(new Client(this)) {}
+
+const QPixmap& PictureBox::picture() const { return client_->picture; }
+QWidget* PictureBox::client() const { return client_; }
 
 void PictureBox::setPicture(const QPixmap& picture) {
-  picture_ = picture;
+  client_->picture = picture;
   if (autoSize_ && !picture.isNull()) {
     const int b = border_ ? 1 : 0;
     resize(picture.width() + 2 * b, picture.height() + 2 * b);
   }
-  update();
+  client_->update();
 }
 
 void PictureBox::setFlatBorder(bool on) {
   border_ = on;
+  placeClient();
   update();
 }
 
 void PictureBox::setBackColor(const QColor& colour) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, colour);
-  setPalette(p);
-  setAutoFillBackground(true);
+  client_->back = colour;
+  client_->update();
+}
+
+void PictureBox::placeClient() {
+  const int b = border_ ? 1 : 0;
+  client_->setGeometry(rect().adjusted(b, b, -b, -b));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  placeClient();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  if (!border_) return;
   QPainter painter(this);
-  const int b = border_ ? 1 : 0;
-  if (!picture_.isNull()) painter.drawPixmap(b, b, picture_);
-  if (border_) {
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  painter.setPen(QColor(0, 0, 0));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // ---------------------------------------------------------------- ImageControl

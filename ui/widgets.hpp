@@ -31,24 +31,31 @@ class TextLabel : public QLabel {
   bool autoSize_ = false;
 };
 
-// A box that shows a picture inside an optional flat one-pixel border and
-// can hold other controls.
+// A box with an optional flat one-pixel border around its client area. The
+// client area shows the box's colour and picture and holds the controls put
+// in the box, placed from its corner and clipped to it, so the border always
+// shows around them.
 class PictureBox : public QFrame {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent = nullptr);
   // With autoSize the box takes the picture's size plus its border.
   void setPicture(const QPixmap& picture);
-  const QPixmap& picture() const { return picture_; }
+  const QPixmap& picture() const;
   void setAutoSize(bool on) { autoSize_ = on; }
   void setFlatBorder(bool on);
   void setBackColor(const QColor& colour);
+  // Where the controls inside the box live.
+  QWidget* client() const;
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap picture_;
+  class Client;
+  void placeClient();
+  Client* client_;
   bool autoSize_ = false;
   bool border_ = false;
 };

@@ -166,11 +166,11 @@ QImage background() {
   kit::outlinedText(p, QRectF(349, 1, 96, 12), QStringLiteral("LAST BET"), word, navy,
                     QColor(255, 255, 255, 230), 3, Qt::AlignLeft | Qt::AlignVCenter);
 
-  // Reel panels: black, framed in white, exactly around the reel windows
-  // (100 x 300 plus their one-pixel border).
+  // Reel panels: black, framed in white, exactly where the reel windows
+  // lie (100 x 300, their one-pixel border included).
   for (int left : {53, 163, 273, 383, 493}) {
-    p.fillRect(QRect(left - 1, 52, 104, 304), Qt::white);
-    p.fillRect(QRect(left, 53, 102, 302), Qt::black);
+    p.fillRect(QRect(left - 1, 52, 102, 302), Qt::white);
+    p.fillRect(QRect(left, 53, 100, 300), Qt::black);
   }
   p.end();
   return kit::finish(img);

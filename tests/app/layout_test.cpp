@@ -118,12 +118,15 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheDefinitionPutsIt) {
     SCOPED_TRACE(std::string(e.name) + "(" + std::to_string(e.index) + ")");
     QWidget* widget = w().control(e.name, e.index);
     ASSERT_NE(widget, nullptr);
-    QWidget* container = *e.container ? w().control(e.container) : w().surface;
-    ASSERT_NE(container, nullptr);
+    QWidget* container = w().surface;
+    if (*e.container) {
+      // Inside a box, positions count from the corner of its client area.
+      auto* box = qobject_cast<ui::PictureBox*>(w().control(e.container));
+      ASSERT_NE(box, nullptr);
+      container = box->client();
+    }
     EXPECT_EQ(widget->parentWidget(), container);
-    // Inside the gamble panel positions count from within its border.
-    const int inset = std::string(e.container) == "pandouble" ? 1 : 0;
-    EXPECT_EQ(widget->geometry(), QRect(px(e.left) + inset, px(e.top) + inset, px(e.width), px(e.height)));
+    EXPECT_EQ(widget->geometry(), QRect(px(e.left), px(e.top), px(e.width), px(e.height)));
     EXPECT_EQ(!widget->isHidden(), e.visible);
     EXPECT_EQ(widget->isEnabled(), e.enabled);
   }
