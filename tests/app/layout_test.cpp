@@ -249,3 +249,53 @@ TEST_F(LayoutTest, TheBetButtonsLeadTheTabOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class RenderTest : public WindowTest {
+ protected:
+  // The client area as the player sees it.
+  QImage rendered() { return w().surface->grab().toImage(); }
+};
+
+TEST_F(RenderTest, ASegmentAcrossTheReelsShowsOnlyInTheGaps) {
+  ui::LineControl* line = w().Lineflash[1];
+  line->setEnds(0, 3090, 9645, 3090);  // the middle row, across every reel
+  line->setColor(0x000000FF);          // red
+  line->setVisible(true);
+  const QImage image = rendered();
+  const int y = px(3090);
+  const QColor red(255, 0, 0);
+  for (int gapX : {158, 268, 378, 488, 600}) EXPECT_EQ(image.pixelColor(gapX, y), red) << gapX;
+  for (int reelX : {100, 210, 320, 430, 540}) EXPECT_NE(image.pixelColor(reelX, y), red) << reelX;
+  line->setVisible(false);
+  EXPECT_NE(rendered().pixelColor(158, y), red);
+}
+
+TEST_F(RenderTest, TheNoCreditPanelReadsAcrossTheReels) {
+  w().pannomoney->show();
+  const QImage image = rendered();
+  // Red panel ground over reels 2 and 5, where the panel lies above them.
+  const QRect panel = w().pannomoney->geometry();
+  for (int x : {panel.left() + 3, panel.right() - 3})
+    EXPECT_EQ(image.pixelColor(x, panel.top() + 3), QColor(255, 0, 0)) << x;
+  int yellow = 0;
+  for (int x = panel.left(); x <= panel.right(); ++x)
+    for (int yy = panel.top(); yy <= panel.bottom(); ++yy)
+      if (image.pixelColor(x, yy) == QColor(255, 255, 0)) ++yellow;
+  EXPECT_GT(yellow, 200);  // the caption's letters
+}
+
+TEST_F(RenderTest, ACellBoxCoversItsWholeCell) {
+  w().flasher[8]->setPicture(w().ImageList1.picture(1));
+  w().flasher[8]->show();
+  const QImage image = rendered();
+  const QImage clam = w().ImageList1.picture(1).toImage();
+  // Reel 3's middle cell: its window's client area starts one pixel inside
+  // the border, and the box's picture one pixel inside the box's own border.
+  const QPoint origin = w().control("Picture3")->geometry().topLeft() + QPoint(1, 1) + QPoint(0, 100) + QPoint(1, 1);
+  for (QPoint p : {QPoint(10, 10), QPoint(50, 50), QPoint(90, 40)})
+    EXPECT_EQ(image.pixel(origin + p), clam.pixel(p)) << p.x() << "," << p.y();
+}
+
+}  // namespace
