@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quelmar"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quelmar"));
 
   platform::QtSettingsStore settings(platform::QtSettingsStore::defaultPath(QStringLiteral("velmora")));
   platform::QtSoundPlayer sound;
