@@ -119,6 +119,23 @@ void plaque(QPainter& p, const QRectF& r) {
   kit::panel(p, r, 8, QPen(QColor(255, 255, 255, 200), 1.2), QColor(255, 255, 255, 92));
 }
 
+struct Sea {
+  QColor top, bottom;         // water from the surface down
+  QPointF raySource;          // where the light comes from, above the picture
+  int rays;
+  quint32 seed;
+  int rayAlpha;
+  qreal floorTop;             // where the sand begins
+};
+
+// Water, light from the surface and a sandy floor: the ground of every scene.
+void seaScene(QPainter& p, int width, int height, const Sea& sea) {
+  const QRectF all(0, 0, width, height);
+  water(p, all, sea.top, sea.bottom);
+  lightRays(p, all, sea.raySource, sea.rays, sea.seed, sea.rayAlpha);
+  sandFloor(p, sea.floorTop, width, height);
+}
+
 }  // namespace
 
 QImage background() {
@@ -126,11 +143,8 @@ QImage background() {
   QImage img = kit::canvas(W, H);
   QPainter p(&img);
   kit::prepare(p);
-  water(p, QRectF(0, 0, W, H), QColor(208, 244, 238), QColor(104, 190, 196));
-  lightRays(p, QRectF(0, 0, W, H), QPointF(180, -120), 9, 21, 70);
-
   // Sea floor and reef along the bottom, behind the button rows.
-  sandFloor(p, 430, W, H);
+  seaScene(p, W, H, {QColor(208, 244, 238), QColor(104, 190, 196), QPointF(180, -120), 9, 21, 70, 430});
   brainCoral(p, {40, 444}, 34, 22, QColor(214, 150, 90));
   coralAt(p, {110, 460}, 1.0, QColor(255, 180, 160), QColor(220, 70, 100));
   c::kelp(p, {170, 470}, 90, 8, QColor(60, 160, 80));
@@ -181,11 +195,8 @@ QImage gamblePanel() {
   QImage img = kit::canvas(W, H);
   QPainter p(&img);
   kit::prepare(p);
-  water(p, QRectF(0, 0, W, H), QColor(214, 246, 244), QColor(120, 200, 210));
-  lightRays(p, QRectF(0, 0, W, H), QPointF(60, -80), 6, 33, 60);
-
   // Reef along the bottom, under the "past history" caption.
-  sandFloor(p, 336, W, H);
+  seaScene(p, W, H, {QColor(214, 246, 244), QColor(120, 200, 210), QPointF(60, -80), 6, 33, 60, 336});
   coralAt(p, {30, 352}, 0.5, QColor(255, 180, 160), QColor(220, 70, 100));
   brainCoral(p, {86, 348}, 20, 11, QColor(230, 190, 100));
   coralAt(p, {140, 352}, 0.42, QColor(210, 170, 255), QColor(120, 60, 200), true);
