@@ -13,58 +13,58 @@ constexpr int kButtonHeight = 600;
 
 constexpr int buttonArg(art::Button b) { return static_cast<int>(b); }
 
-constexpr ControlSpec label(std::string_view name, int left, int top, int width, int height, FontSpec font,
+constexpr ControlDef label(std::string_view name, int left, int top, int width, int height, FontDef font,
                             std::string_view text, std::uint32_t fore, bool autoSize = false,
                             Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-  return ControlSpec{.name = name, .kind = Kind::Label, .left = left, .top = top, .width = width, .height = height,
+  return ControlDef{.name = name, .kind = Kind::Label, .left = left, .top = top, .width = width, .height = height,
                      .text = text, .font = font, .fore = fore, .align = align, .autoSize = autoSize};
 }
 
-constexpr ControlSpec reelWindow(std::string_view name, int left) {
-  return ControlSpec{.name = name, .kind = Kind::PictureBox, .left = left, .top = 790, .width = 1500,
+constexpr ControlDef reelWindow(std::string_view name, int left) {
+  return ControlDef{.name = name, .kind = Kind::PictureBox, .left = left, .top = 790, .width = 1500,
                      .height = 4500, .back = 0x00FFFFFF, .border = 1};
 }
 
-constexpr ControlSpec reelStrip(std::string_view name, std::string_view window, int reel) {
-  return ControlSpec{.name = name, .kind = Kind::Image, .container = window, .top = reel == 1 ? 0 : -45,
+constexpr ControlDef reelStrip(std::string_view name, std::string_view window, int reel) {
+  return ControlDef{.name = name, .kind = Kind::Image, .container = window, .top = reel == 1 ? 0 : -45,
                      .width = 1500, .height = 43500, .picture = Picture::ReelStrip, .pictureArg = reel};
 }
 
-constexpr ControlSpec cellBox(int cell, std::string_view window, int top) {
-  return ControlSpec{.name = "flasher", .index = cell, .kind = Kind::PictureBox, .container = window, .top = top,
+constexpr ControlDef cellBox(int cell, std::string_view window, int top) {
+  return ControlDef{.name = "flasher", .index = cell, .kind = Kind::PictureBox, .container = window, .top = top,
                      .width = 1500, .height = 1500, .back = 0x80000005, .visible = false, .autoSize = true,
                      .border = 1};
 }
 
-constexpr ControlSpec marker(int line, int left, int top) {
-  return ControlSpec{.name = "l", .index = line, .kind = Kind::Image, .left = left, .top = top, .width = 450,
+constexpr ControlDef marker(int line, int left, int top) {
+  return ControlDef{.name = "l", .index = line, .kind = Kind::Image, .left = left, .top = top, .width = 450,
                      .height = 450, .picture = Picture::LineTile, .pictureArg = line};
 }
 
-constexpr ControlSpec pictureButton(std::string_view name, int index, int left, int top, int width, int height,
+constexpr ControlDef pictureButton(std::string_view name, int index, int left, int top, int width, int height,
                                     art::Button picture, bool enabled = true, std::string_view container = {}) {
-  return ControlSpec{.name = name, .index = index, .kind = Kind::Button, .container = container, .left = left,
+  return ControlDef{.name = name, .index = index, .kind = Kind::Button, .container = container, .left = left,
                      .top = top, .width = width, .height = height, .enabled = enabled, .picture = Picture::Button,
                      .pictureArg = buttonArg(picture)};
 }
 
-constexpr ControlSpec suitButton(int index, int left, int top) {
-  return ControlSpec{.name = "suitbet", .index = index, .kind = Kind::Button, .container = "pandouble",
+constexpr ControlDef suitButton(int index, int left, int top) {
+  return ControlDef{.name = "suitbet", .index = index, .kind = Kind::Button, .container = "pandouble",
                      .left = left, .top = top, .width = 810, .height = 810};
 }
 
-constexpr ControlSpec historyButton(int index, int left) {
-  return ControlSpec{.name = "historypic", .index = index, .kind = Kind::Button, .container = "pandouble",
+constexpr ControlDef historyButton(int index, int left) {
+  return ControlDef{.name = "historypic", .index = index, .kind = Kind::Button, .container = "pandouble",
                      .left = left, .top = 3960, .width = 495, .height = 495, .visible = false, .enabled = false};
 }
 
-constexpr ControlSpec resultPicture(std::string_view name, int left, int top, art::Button picture) {
-  return ControlSpec{.name = name, .kind = Kind::Image, .container = "pandouble", .left = left, .top = top,
+constexpr ControlDef resultPicture(std::string_view name, int left, int top, art::Button picture) {
+  return ControlDef{.name = name, .kind = Kind::Image, .container = "pandouble", .left = left, .top = top,
                      .width = 2250, .height = 450, .visible = false, .picture = Picture::Button,
                      .pictureArg = buttonArg(picture)};
 }
 
-constexpr auto kControls = std::to_array<ControlSpec>({
+constexpr auto kControls = std::to_array<ControlDef>({
     // Amount labels along the top edge.
     label("PANELBANK", 795, 195, 120, 405, kComic1425, "", kNavy, true),
     label("Lblcredit", 2040, 0, 1095, 255, kWindowFont, "", kNavy),
@@ -114,28 +114,28 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     pictureButton("doublebutton", 0, 8055, 5400, 1410, 1215, art::Button::DoubleUp, false),
 
     // Not-enough-credit panel, above the reels.
-    ControlSpec{.name = "pannomoney", .kind = Kind::Panel, .left = 2280, .top = 2640, .width = 5535, .height = 495,
+    ControlDef{.name = "pannomoney", .kind = Kind::Panel, .left = 2280, .top = 2640, .width = 5535, .height = 495,
                 .text = "** Not Enough Credit For This Bet !! **", .font = kComic1425, .fore = 0x0000FFFF,
                 .back = 0x000000FF, .visible = false},
 
     // Gamble panel over reels 4 and 5; inside it the buttons lie above the
     // labels and images, and the card above the sliding result pictures.
-    ControlSpec{.name = "pandouble", .kind = Kind::PictureBox, .left = 5050, .top = 0, .width = 3855,
+    ControlDef{.name = "pandouble", .kind = Kind::PictureBox, .left = 5050, .top = 0, .width = 3855,
                 .height = 5355, .back = 0x00C00000, .visible = false, .picture = Picture::GamblePanel,
                 .autoSize = true, .border = 1},
-    ControlSpec{.name = "risklab", .kind = Kind::Label, .container = "pandouble", .left = 540, .top = 120,
+    ControlDef{.name = "risklab", .kind = Kind::Label, .container = "pandouble", .left = 540, .top = 120,
                 .width = 2895, .height = 450, .font = kComic18, .fore = 0x00FF0000,
                 .align = Qt::AlignHCenter | Qt::AlignTop},
-    ControlSpec{.name = "lblsuit", .kind = Kind::Label, .container = "pandouble", .left = 240, .top = 500,
+    ControlDef{.name = "lblsuit", .kind = Kind::Label, .container = "pandouble", .left = 240, .top = 500,
                 .width = 3255, .height = 255, .fore = kNavy, .visible = false},
-    ControlSpec{.name = "lblblackred", .kind = Kind::Label, .container = "pandouble", .left = 240, .top = 720,
+    ControlDef{.name = "lblblackred", .kind = Kind::Label, .container = "pandouble", .left = 240, .top = 720,
                 .width = 2055, .height = 255, .fore = 0x00000000},
-    ControlSpec{.name = "Lblpasthistory", .kind = Kind::Label, .container = "pandouble", .left = 600, .top = 4440,
+    ControlDef{.name = "Lblpasthistory", .kind = Kind::Label, .container = "pandouble", .left = 600, .top = 4440,
                 .width = 2535, .height = 300, .text = "past history", .font = kComic975, .fore = 0x000000FF,
                 .align = Qt::AlignHCenter | Qt::AlignTop},
     resultPicture("gamblewin", 700, 5000, art::Button::Win),
     resultPicture("gamblelose", 720, 5040, art::Button::Lose),
-    ControlSpec{.name = "piccardholder", .kind = Kind::Image, .container = "pandouble", .left = 1080, .top = 1080,
+    ControlDef{.name = "piccardholder", .kind = Kind::Image, .container = "pandouble", .left = 1080, .top = 1080,
                 .width = 1560, .height = 2355, .picture = Picture::CardBack, .border = 2},
     suitButton(1, 240, 1080), suitButton(2, 2680, 1080), suitButton(3, 240, 2640), suitButton(4, 2680, 2640),
     pictureButton("betred", 0, 60, 3480, 1020, 450, art::Button::Red, true, "pandouble"),
@@ -145,7 +145,7 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     historyButton(5, 2760),
 });
 
-constexpr auto kTimers = std::to_array<TimerSpec>({
+constexpr auto kTimers = std::to_array<TimerDef>({
     {"Timer1", 250},
     {"Timer2", 200},
     {"Timer4", 100},
@@ -153,7 +153,7 @@ constexpr auto kTimers = std::to_array<TimerSpec>({
     {"Timerfeature", 1000},
 });
 
-constexpr auto kMenu = std::to_array<MenuSpec>({
+constexpr auto kMenu = std::to_array<MenuDef>({
     {"mnuabout", "&about"},
     {"mnuzerocredit", "&Collect (Zero Credit)"},
     {"mnuptble", "&Paytable"},
@@ -164,8 +164,8 @@ constexpr auto kMenu = std::to_array<MenuSpec>({
 
 }  // namespace
 
-std::span<const ControlSpec> mainWindowControls() { return kControls; }
-std::span<const TimerSpec> mainWindowTimers() { return kTimers; }
-std::span<const MenuSpec> mainWindowMenu() { return kMenu; }
+std::span<const ControlDef> mainWindowControls() { return kControls; }
+std::span<const TimerDef> mainWindowTimers() { return kTimers; }
+std::span<const MenuDef> mainWindowMenu() { return kMenu; }
 
 }  // namespace ui

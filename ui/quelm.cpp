@@ -18,16 +18,16 @@ QColor colourOf(std::uint32_t value, const QPalette& palette) {
   return ui::bgrColor(value);
 }
 
-QFont fontOf(const ui::FontSpec& spec) {
+QFont fontOf(const ui::FontDef& def) {
   QString family;
-  switch (spec.face) {
+  switch (def.face) {
     case ui::Face::Comic: family = art::comicFamily(); break;
     case ui::Face::Sans: family = art::sansFamily(); break;
     case ui::Face::Serif: family = art::serifFamily(); break;
   }
   QFont font(family);
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
+  font.setPointSizeF(def.points);
+  font.setBold(def.bold);
   return font;
 }
 
@@ -37,8 +37,8 @@ ui::ImageList listOf(int count, QImage (*picture)(int)) {
   return list;
 }
 
-QRect pixelRect(const ui::ControlSpec& spec) {
-  return QRect(ui::px(spec.left), ui::px(spec.top), ui::px(spec.width), ui::px(spec.height));
+QRect pixelRect(const ui::ControlDef& def) {
+  return QRect(ui::px(def.left), ui::px(def.top), ui::px(def.width), ui::px(def.height));
 }
 
 }  // namespace
@@ -79,81 +79,81 @@ quelm::~quelm() = default;
 
 void quelm::buildMenu() {
   // The commands stand on the bar itself, without lists of their own.
-  for (const ui::MenuSpec& spec : ui::mainWindowMenu()) {
-    QAction* action = menuBar()->addAction(QString::fromUtf8(spec.caption.data(), spec.caption.size()));
-    action->setObjectName(QString::fromUtf8(spec.name.data(), spec.name.size()));
-    menu_.emplace(std::string(spec.name), action);
+  for (const ui::MenuDef& def : ui::mainWindowMenu()) {
+    QAction* action = menuBar()->addAction(QString::fromUtf8(def.caption.data(), def.caption.size()));
+    action->setObjectName(QString::fromUtf8(def.name.data(), def.name.size()));
+    menu_.emplace(std::string(def.name), action);
   }
   connect(menuCommand("mnuexit"), &QAction::triggered, this, [this] { mnuexit_Click(); });
 }
 
 void quelm::buildControls() {
-  for (const ui::ControlSpec& spec : ui::mainWindowControls()) {
+  for (const ui::ControlDef& def : ui::mainWindowControls()) {
     QWidget* parent = surface;
-    if (!spec.container.empty()) parent = qobject_cast<ui::PictureBox*>(control(spec.container))->client();
+    if (!def.container.empty()) parent = qobject_cast<ui::PictureBox*>(control(def.container))->client();
 
-    const QString text = QString::fromUtf8(spec.text.data(), spec.text.size());
+    const QString text = QString::fromUtf8(def.text.data(), def.text.size());
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (def.kind) {
       case ui::Kind::Label: {
         auto* label = new ui::TextLabel(parent);
-        label->setFont(fontOf(spec.font));
-        label->setAlignment(spec.align);
+        label->setFont(fontOf(def.font));
+        label->setAlignment(def.align);
         label->setText(text);
         widget = label;
         break;
       }
       case ui::Kind::PictureBox: {
         auto* box = new ui::PictureBox(parent);
-        box->setFlatBorder(spec.border > 0);
+        box->setFlatBorder(def.border > 0);
         widget = box;
         break;
       }
       case ui::Kind::Image: {
         auto* image = new ui::ImageControl(parent);
-        image->setBorderWidth(spec.border);
+        image->setBorderWidth(def.border);
         widget = image;
         break;
       }
       case ui::Kind::Button: {
         auto* button = new ui::PictureButton(parent);
-        button->setAccessibleName(QString::fromUtf8(spec.name.data(), spec.name.size()));
+        button->setAccessibleName(QString::fromUtf8(def.name.data(), def.name.size()));
         widget = button;
         break;
       }
       case ui::Kind::Panel: {
         auto* panel = new ui::Panel3D(parent);
-        panel->setFont(fontOf(spec.font));
+        panel->setFont(fontOf(def.font));
         panel->setCaption(text);
         widget = panel;
         break;
       }
     }
-    widget->setObjectName(QString::fromUtf8(spec.name.data(), spec.name.size()) +
-                          (spec.index ? QStringLiteral("(%1)").arg(spec.index) : QString()));
-    widget->setGeometry(pixelRect(spec));
-    if (spec.fore != ui::kNoColour) {
+    widget->setObjectName(QString::fromUtf8(def.name.data(), def.name.size()) +
+                          (def.index ? QStringLiteral("(%1)").arg(def.index) : QString()));
+    widget->setGeometry(pixelRect(def));
+    if (def.fore != ui::kNoColour) {
       QPalette p = widget->palette();
-      p.setColor(QPalette::WindowText, colourOf(spec.fore, p));
+      p.setColor(QPalette::WindowText, colourOf(def.fore, p));
       widget->setPalette(p);
       if (auto* panel = qobject_cast<ui::Panel3D*>(widget))
-        panel->setColors(colourOf(spec.fore, p), colourOf(spec.back, p));
+        panel->setColors(colourOf(def.fore, p), colourOf(def.back, p));
     }
-    if (spec.back != ui::kNoColour && spec.kind == ui::Kind::PictureBox)
-      static_cast<ui::PictureBox*>(widget)->setBackColor(colourOf(spec.back, widget->palette()));
+    if (def.back != ui::kNoColour && def.kind == ui::Kind::PictureBox)
+      static_cast<ui::PictureBox*>(widget)->setBackColor(colourOf(def.back, widget->palette()));
 
     QPixmap picture;
-    switch (spec.picture) {
+    switch (def.picture) {
       case ui::Picture::None: break;
-      case ui::Picture::ReelStrip: picture = QPixmap::fromImage(art::reelStrip(spec.pictureArg)); break;
-      case ui::Picture::Button: picture = QPixmap::fromImage(art::button(static_cast<art::Button>(spec.pictureArg))); break;
-      case ui::Picture::LineTile: picture = linepics.picture(spec.pictureArg); break;
+      case ui::Picture::ReelStrip: picture = QPixmap::fromImage(art::reelStrip(def.pictureArg)); break;
+      case ui::Picture::Button: picture = QPixmap::fromImage(art::button(static_cast<art::Button>(def.pictureArg))); break;
+      case ui::Picture::LineTile: picture = linepics.picture(def.pictureArg); break;
       case ui::Picture::CardBack: picture = imagelistcards.picture(5); break;
       case ui::Picture::GamblePanel: picture = QPixmap::fromImage(art::gamblePanel()); break;
     }
     if (!picture.isNull()) {
       if (auto* box = qobject_cast<ui::PictureBox*>(widget)) {
-        box->setAutoSize(spec.autoSize);
+        box->setAutoSize(def.autoSize);
         box->setPicture(picture);
       } else if (auto* image = qobject_cast<ui::ImageControl*>(widget)) {
         image->setPicture(picture);
@@ -161,21 +161,21 @@ void quelm::buildControls() {
         button->setPicture(picture);
       }
     } else if (auto* box = qobject_cast<ui::PictureBox*>(widget)) {
-      box->setAutoSize(spec.autoSize);
+      box->setAutoSize(def.autoSize);
     }
-    if (auto* label = qobject_cast<ui::TextLabel*>(widget)) label->setAutoSize(spec.autoSize);
+    if (auto* label = qobject_cast<ui::TextLabel*>(widget)) label->setAutoSize(def.autoSize);
 
-    widget->setEnabled(spec.enabled);
-    widget->setVisible(spec.visible);
+    widget->setEnabled(def.enabled);
+    widget->setVisible(def.visible);
     widget->raise();
-    controls_.emplace(std::pair{std::string(spec.name), spec.index}, widget);
+    controls_.emplace(std::pair{std::string(def.name), def.index}, widget);
   }
 }
 
 void quelm::buildTimers() {
   auto make = [this](std::unique_ptr<platform::Timer>& member, std::string_view name) {
-    for (const ui::TimerSpec& spec : ui::mainWindowTimers())
-      if (spec.name == name) member = platform.timers.createTimer(spec.interval);
+    for (const ui::TimerDef& def : ui::mainWindowTimers())
+      if (def.name == name) member = platform.timers.createTimer(def.interval);
     timers_.emplace(std::string(name), member.get());
   };
   make(Timer1, "Timer1");
