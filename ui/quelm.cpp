@@ -50,7 +50,7 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent) : QMainWindow(
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   QIcon icon;
-  for (int size : {32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(art::icon(size)));
+  for (int size : art::kIconSizes) icon.addPixmap(QPixmap::fromImage(art::icon(size)));
   setWindowIcon(icon);
   setFont(fontOf(ui::kWindowFont));
 
@@ -59,11 +59,11 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent) : QMainWindow(
   surface->setBackground(QPixmap::fromImage(art::background()));
   setCentralWidget(surface);
 
-  ImageList1 = listOf(10, art::imageList1);
-  ImageList2 = listOf(29, art::imageList2);
-  linepics = listOf(40, art::linePic);
-  imagelistcards = listOf(9, art::card);
-  ImageList3 = listOf(9, art::imageList3);
+  ImageList1 = listOf(art::kImageList1Count, art::imageList1);
+  ImageList2 = listOf(art::kImageList2Count, art::imageList2);
+  linepics = listOf(art::kLinePicCount, art::linePic);
+  imagelistcards = listOf(art::kCardCount, art::card);
+  ImageList3 = listOf(art::kImageList3Count, art::imageList3);
 
   buildMenu();
   buildControls();
@@ -93,6 +93,7 @@ void quelm::buildControls() {
     if (!def.container.empty()) parent = qobject_cast<ui::PictureBox*>(control(def.container))->client();
 
     const QString text = QString::fromUtf8(def.text.data(), def.text.size());
+    const QPixmap picture = pictureOf(def);
     QWidget* widget = nullptr;
     switch (def.kind) {
       case ui::Kind::Label: {
@@ -100,24 +101,29 @@ void quelm::buildControls() {
         label->setFont(fontOf(def.font));
         label->setAlignment(def.align);
         label->setText(text);
+        label->setAutoSize(def.autoSize);
         widget = label;
         break;
       }
       case ui::Kind::PictureBox: {
         auto* box = new ui::PictureBox(parent);
         box->setFlatBorder(def.border > 0);
+        if (def.back != ui::kNoColour) box->setBackColor(colourOf(def.back, box->palette()));
+        box->setAutoSize(def.autoSize);
         widget = box;
         break;
       }
       case ui::Kind::Image: {
         auto* image = new ui::ImageControl(parent);
         image->setBorderWidth(def.border);
+        image->setPicture(picture);
         widget = image;
         break;
       }
       case ui::Kind::Button: {
         auto* button = new ui::PictureButton(parent);
         button->setAccessibleName(QString::fromUtf8(def.name.data(), def.name.size()));
+        button->setPicture(picture);
         widget = button;
         break;
       }
@@ -125,51 +131,37 @@ void quelm::buildControls() {
         auto* panel = new ui::Panel3D(parent);
         panel->setFont(fontOf(def.font));
         panel->setCaption(text);
+        panel->setColors(colourOf(def.fore, panel->palette()), colourOf(def.back, panel->palette()));
         widget = panel;
         break;
       }
     }
     widget->setObjectName(QString::fromUtf8(def.name.data(), def.name.size()) +
                           (def.index ? QStringLiteral("(%1)").arg(def.index) : QString()));
-    widget->setGeometry(pixelRect(def));
     if (def.fore != ui::kNoColour) {
       QPalette p = widget->palette();
       p.setColor(QPalette::WindowText, colourOf(def.fore, p));
       widget->setPalette(p);
-      if (auto* panel = qobject_cast<ui::Panel3D*>(widget))
-        panel->setColors(colourOf(def.fore, p), colourOf(def.back, p));
     }
-    if (def.back != ui::kNoColour && def.kind == ui::Kind::PictureBox)
-      static_cast<ui::PictureBox*>(widget)->setBackColor(colourOf(def.back, widget->palette()));
-
-    QPixmap picture;
-    switch (def.picture) {
-      case ui::Picture::None: break;
-      case ui::Picture::ReelStrip: picture = QPixmap::fromImage(art::reelStrip(def.pictureArg)); break;
-      case ui::Picture::Button: picture = QPixmap::fromImage(art::button(static_cast<art::Button>(def.pictureArg))); break;
-      case ui::Picture::LineTile: picture = linepics.picture(def.pictureArg); break;
-      case ui::Picture::CardBack: picture = imagelistcards.picture(5); break;
-      case ui::Picture::GamblePanel: picture = QPixmap::fromImage(art::gamblePanel()); break;
-    }
-    if (!picture.isNull()) {
-      if (auto* box = qobject_cast<ui::PictureBox*>(widget)) {
-        box->setAutoSize(def.autoSize);
-        box->setPicture(picture);
-      } else if (auto* image = qobject_cast<ui::ImageControl*>(widget)) {
-        image->setPicture(picture);
-      } else if (auto* button = qobject_cast<ui::PictureButton*>(widget)) {
-        button->setPicture(picture);
-      }
-    } else if (auto* box = qobject_cast<ui::PictureBox*>(widget)) {
-      box->setAutoSize(def.autoSize);
-    }
-    if (auto* label = qobject_cast<ui::TextLabel*>(widget)) label->setAutoSize(def.autoSize);
-
+    widget->setGeometry(pixelRect(def));
+    // A box sized to its picture keeps only the corner it was given.
+    if (auto* box = qobject_cast<ui::PictureBox*>(widget); box && !picture.isNull()) box->setPicture(picture);
     widget->setEnabled(def.enabled);
     widget->setVisible(def.visible);
-    widget->raise();
     controls_.emplace(std::pair{std::string(def.name), def.index}, widget);
   }
+}
+
+QPixmap quelm::pictureOf(const ui::ControlDef& def) const {
+  switch (def.picture) {
+    case ui::Picture::None: break;
+    case ui::Picture::ReelStrip: return QPixmap::fromImage(art::reelStrip(def.pictureArg));
+    case ui::Picture::Button: return QPixmap::fromImage(art::button(static_cast<art::Button>(def.pictureArg)));
+    case ui::Picture::LineTile: return linepics.picture(def.pictureArg);
+    case ui::Picture::CardBack: return imagelistcards.picture(5);
+    case ui::Picture::GamblePanel: return QPixmap::fromImage(art::gamblePanel());
+  }
+  return {};
 }
 
 void quelm::buildTimers() {

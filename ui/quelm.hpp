@@ -18,6 +18,9 @@
 #include <string_view>
 
 class QAction;
+namespace ui {
+struct ControlDef;
+}
 class StartupShutdown;
 
 class quelm : public QMainWindow {
@@ -100,6 +103,7 @@ class quelm : public QMainWindow {
 
  private:
   void buildControls();
+  QPixmap pictureOf(const ui::ControlDef& def) const;
   void buildMenu();
   void buildTimers();
   void bindControls();

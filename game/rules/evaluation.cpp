@@ -163,16 +163,6 @@ void clearWin(WinRecord& win) {
 CodePay baseCodePay(double code) { return lookup(kBaseCodes, code); }
 CodePay freeCodePay(double code) { return lookup(kFreeCodes, code); }
 
-int multipleOf(const PayEntry& entry, PayColumn column) {
-  switch (column) {
-    case PayColumn::Three: return entry.three;
-    case PayColumn::Four: return entry.four;
-    case PayColumn::Five: return entry.five;
-    case PayColumn::None: break;
-  }
-  return 0;
-}
-
 void evaluateBaseGame(const ReelOutcome& o, int betPerLine, int linesPlayed, WinRecord win) {
   static const Rules rules = flatten(basePayTable());
   requireLines(linesPlayed);
@@ -187,7 +177,6 @@ void evaluateBaseGame(const ReelOutcome& o, int betPerLine, int linesPlayed, Win
 void evaluateFreeGame(ReelOutcome& o, int betPerLine, int linesPlayed, WinRecord win) {
   static const Rules rules = flatten(freePayTable());
   requireLines(linesPlayed);
-  win.spinWin = 0;
   o.scatterCount = 0;
   clearWin(win);
   evaluateLines(o, rules, kFreeCodes, kLowestFreeCode, betPerLine, linesPlayed, win);

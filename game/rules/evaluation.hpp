@@ -25,8 +25,6 @@ struct CodePay {
 CodePay baseCodePay(double code);
 CodePay freeCodePay(double code);
 
-int multipleOf(const PayEntry& entry, PayColumn column);
-
 // Where an evaluation writes: the caller's own state. winShape is written for
 // paying lines only and never cleared, so a reader looks at it where winLine
 // is set.

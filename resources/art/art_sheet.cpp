@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     ok &= save(dir, QStringLiteral("card_%1").arg(n), art::card(n));
   for (int b = 0; b <= int(art::Button::Lose); ++b)
     ok &= save(dir, QStringLiteral("button_%1").arg(b), art::button(art::Button(b)));
-  for (int s : {32, 48, 64, 128, 256}) ok &= save(dir, QStringLiteral("icon_%1").arg(s), art::icon(s));
+  for (int s : art::kIconSizes) ok &= save(dir, QStringLiteral("icon_%1").arg(s), art::icon(s));
   ok &= save(dir, "sheet_clam", row(art::kImageList1Count, 100, 100, art::imageList1));
   ok &= save(dir, "sheet_clam90", row(art::kImageList3Count, 90, 90, art::imageList3));
   ok &= save(dir, "sheet_orca_a", row(15, 100, 100, art::imageList2));

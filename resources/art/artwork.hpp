@@ -57,5 +57,7 @@ inline constexpr int kImageList2Count = 29;
 inline constexpr int kImageList3Count = 9;
 inline constexpr int kLinePicCount = 40;
 inline constexpr int kCardCount = 9;
+// The icon sizes the window and the desktop are given.
+inline constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 
 }  // namespace art

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   art::registerFonts();
-  for (int size : {32, 48, 64, 128, 256}) {
+  for (int size : art::kIconSizes) {
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
     if (!QDir().mkpath(dir) || !art::icon(size).save(dir + QStringLiteral("/quelmar.png"))) {
       std::fprintf(stderr, "cannot write the %d-pixel icon\n", size);
