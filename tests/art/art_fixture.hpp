@@ -1,26 +1,16 @@
-// Painting needs a QGuiApplication; one lives for the whole test program.
+// The test program's application object lets pictures be painted; the
+// fixture adds the game's fonts.
 #pragma once
 
 #include "resources/art/artwork.hpp"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 class ArtTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "art_tests";
-      static char* argv[] = {name, nullptr};
-      // Left alive to the end: tearing Qt down during static destruction
-      // is not safe.
-      new QGuiApplication(argc, argv);
-    }
-    art::registerFonts();
-  }
+  static void SetUpTestSuite() { art::registerFonts(); }
 };
 
 // Mean difference per channel and pixel, 0..255.

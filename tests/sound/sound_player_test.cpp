@@ -2,7 +2,6 @@
 #include "wave_builder.hpp"
 
 #include <QAudioDevice>
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,13 +14,6 @@ namespace {
 
 class SoundPlayerTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "sound_player_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
-
   static QByteArray tone(bool stereo) {
     std::vector<int> s;
     for (int i = 0; i < 4410 * (stereo ? 2 : 1); ++i) s.push_back((i % 50) * 200 - 5000);

@@ -1,4 +1,5 @@
-// Window tests need an application object before any widget exists.
+// Tests that show widgets, paint pictures or run Qt threads need an
+// application object before anything else.
 #include <QApplication>
 
 #include <gtest/gtest.h>
