@@ -2,6 +2,8 @@
 // the whole run. Amounts are whole coins (one coin is one cent).
 #pragma once
 
+#include "game/rules/outcome.hpp"
+
 #include <QString>
 
 #include <array>
@@ -32,9 +34,9 @@ struct GameState {
   std::int32_t amountAtRisk = 0;
   std::array<std::int16_t, 21> winLine{};   // index 1..20
   std::array<std::int16_t, 21> winShape{};  // index 1..20
-  std::array<std::int16_t, 6> scatterCell{};      // index 1..5
-  std::array<std::int16_t, 6> featureWildCell{};  // index 1..5
-  std::int16_t scatterCount = 0;
+  // Stops, target tops, line sums, clams and the walking wild of the last
+  // game or free game.
+  rules::ReelOutcome outcome;
 
   // The flasher's counters, also borrowed as loop counters elsewhere.
   int currentLine = 0;
@@ -44,7 +46,11 @@ struct GameState {
   std::int16_t winCountStep = 0;
   std::int32_t winCountShown = 0;
 
+  // The space bar: its re-entry guard, and the window's key preview, which
+  // lets the key handler see every key first while on.
   std::int16_t keyBusy = 0;
+  bool keyShortcutOn = false;
+
   std::int16_t cardHistoryPos = 0;
   int scatterAnimFrame = 0;
   int wildAnimFrame = 0;

@@ -1,8 +1,8 @@
 #include "game/startup_shutdown.hpp"
 
 #include "game/player_record.hpp"
-#include "game/rules/money.hpp"
-#include "ui/quelm.hpp"
+
+#include <QMainWindow>
 
 const char* const kLargeFontsTitle = "               LARGE FONTS BEING USED !!!";
 
@@ -26,54 +26,59 @@ QString largeFontsMessage() {
 }
 
 bool StartupShutdown::IsScreenFontSmall() {
-  w.state.screenDpi = w.platform.screen.logicalDpiX();
-  return w.state.screenDpi == 96;
+  c.state.screenDpi = c.platform.screen.logicalDpiX();
+  return c.state.screenDpi == 96;
 }
 
 void StartupShutdown::Form_Load() {
-  GameState& s = w.state;
-  platform::Platform& p = w.platform;
+  GameState& s = c.state;
+  const platform::Platform& p = c.platform;
+  QMainWindow& window = *c.controls.window;
 
   IsScreenFontSmall();
   if (s.screenDpi != 96) {
     // The layout is drawn for 96 dots per inch; nothing is touched before leaving.
     p.dialogs.information(nullptr, QString::fromLatin1(kLargeFontsTitle), largeFontsMessage());
+    c.gate.programEnding();
     p.lifetime.endProgram();
     return;
   }
 
   p.display.changeDisplayMode(800, 600);
-  w.move(0, 0);
-  w.show();
-  w.sounds.load();
+  window.move(0, 0);
+  window.show();
+  c.sounds.load();
 
   s.currentMachine = QStringLiteral("1");
   loadPlayerRecord(s, p.settings);
 
-  w.setWindowTitle(QStringLiteral("Current Player       ") + s.currentPlayer);
-  w.PANELBANK->setCaption(QString::number(s.bank));
-  w.Lblcredit->setCaption(QString::fromStdString(rules::moneyDisplay(s.bank)));
+  window.setWindowTitle(QStringLiteral("Current Player       ") + s.currentPlayer);
+  c.controls.showCredit(s.bank);
   p.screen.setBusyPointer(false);
 
   s.linesPlayed = 20;
   if (s.reelSpeed < 1) s.reelSpeed = 1;
 
-  p.sound.play(w.sounds.sndWave101);
-  w.play[1]->setFocus();
+  p.sound.play(c.sounds.sndWave101);
+  c.controls.play[1]->setFocus();
 }
 
 void StartupShutdown::saveRestoreAndEnd() {
-  savePlayerRecord(w.state, w.platform.settings);
-  w.platform.display.restoreDisplayMode();
-  w.platform.lifetime.endProgram();
+  // Nothing of a round under way goes on after this, and what it owes the
+  // player is paid before the record is written.
+  c.gate.programEnding();
+  c.owed.payAll();
+  savePlayerRecord(c.state, c.platform.settings);
+  c.platform.display.restoreDisplayMode();
+  c.platform.lifetime.endProgram();
 }
 
 void StartupShutdown::Form_QueryUnload() {
-  w.platform.sound.stop();
+  c.platform.sound.stop();
   saveRestoreAndEnd();
 }
 
 void StartupShutdown::mnuexit_Click() {
-  w.platform.sound.play(w.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.sndWave117);
   saveRestoreAndEnd();
 }

@@ -1,13 +1,13 @@
 // The life of the main window: start-up, closing and the exit command.
 #pragma once
 
-#include <QString>
+#include "ui/main_context.hpp"
 
-class quelm;
+#include <QString>
 
 class StartupShutdown {
  public:
-  explicit StartupShutdown(quelm& window) : w(window) {}
+  explicit StartupShutdown(const MainContext& context) : c(context) {}
 
   void Form_Load();
   void Form_QueryUnload();
@@ -17,7 +17,7 @@ class StartupShutdown {
 
  private:
   void saveRestoreAndEnd();
-  quelm& w;
+  MainContext c;
 };
 
 // The large-fonts refusal, exactly as shown.

@@ -13,7 +13,7 @@ void BuildMainWindow(benchmark::State& state) {
   for (auto _ : state) {
     platform::VirtualPlatform vp;
     quelm window(vp.platform());
-    benchmark::DoNotOptimize(window.surface);
+    benchmark::DoNotOptimize(window.controls.surface);
   }
 }
 BENCHMARK(BuildMainWindow)->Unit(benchmark::kMillisecond);

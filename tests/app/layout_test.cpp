@@ -116,12 +116,12 @@ class LayoutTest : public WindowTest {};
 TEST_F(LayoutTest, EveryControlStandsWhereTheDefinitionPutsIt) {
   for (const Expected& e : kControls) {
     SCOPED_TRACE(std::string(e.name) + "(" + std::to_string(e.index) + ")");
-    QWidget* widget = w().control(e.name, e.index);
+    QWidget* widget = c().find(ui::controlName(e.name, e.index));
     ASSERT_NE(widget, nullptr);
-    QWidget* container = w().surface;
+    QWidget* container = c().surface;
     if (*e.container) {
       // Inside a box, positions count from the corner of its client area.
-      auto* box = qobject_cast<ui::PictureBox*>(w().control(e.container));
+      auto* box = qobject_cast<ui::PictureBox*>(c().find(ui::controlName(e.container)));
       ASSERT_NE(box, nullptr);
       container = box->client();
     }
@@ -141,12 +141,12 @@ TEST_F(LayoutTest, TextsFontsAndColours) {
   };
   const QColor navy(0, 0, 0x80);
   const Text texts[] = {
-      {w().PANELBANK, "", 14.25, navy},        {w().Lblcredit, "", 8.25, navy},
-      {w().LABWIN, " ", 14.25, navy},          {w().lblwin, "", 8.25, navy},
-      {w().LABLAST, " ", 14.25, navy},         {w().lbllast, "", 8.25, navy},
-      {w().risklab, "", 18, QColor(0, 0, 255)}, {w().lblsuit, "", 8.25, navy},
-      {w().lblblackred, "", 8.25, QColor(0, 0, 0)},
-      {w().Lblpasthistory, "past history", 9.75, QColor(255, 0, 0)},
+      {c().PANELBANK, "", 14.25, navy},        {c().Lblcredit, "", 8.25, navy},
+      {c().LABWIN, " ", 14.25, navy},          {c().lblwin, "", 8.25, navy},
+      {c().LABLAST, " ", 14.25, navy},         {c().lbllast, "", 8.25, navy},
+      {c().risklab, "", 18, QColor(0, 0, 255)}, {c().lblsuit, "", 8.25, navy},
+      {c().lblblackred, "", 8.25, QColor(0, 0, 0)},
+      {c().Lblpasthistory, "past history", 9.75, QColor(255, 0, 0)},
   };
   for (const Text& t : texts) {
     auto* label = qobject_cast<ui::TextLabel*>(t.widget);
@@ -159,13 +159,13 @@ TEST_F(LayoutTest, TextsFontsAndColours) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), t.points);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), t.colour);
   }
-  EXPECT_EQ(w().pannomoney->caption(), QStringLiteral("** Not Enough Credit For This Bet !! **"));
-  EXPECT_DOUBLE_EQ(w().pannomoney->font().pointSizeF(), 14.25);
+  EXPECT_EQ(c().pannomoney->caption(), QStringLiteral("** Not Enough Credit For This Bet !! **"));
+  EXPECT_DOUBLE_EQ(c().pannomoney->font().pointSizeF(), 14.25);
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Quelmar"));
 }
 
 TEST_F(LayoutTest, AFixedClientAreaWithSixCommandsOnTheBar) {
-  EXPECT_EQ(w().surface->size(), QSize(643, 441));
+  EXPECT_EQ(c().surface->size(), QSize(643, 441));
   EXPECT_EQ(w().minimumSize(), w().maximumSize());
   EXPECT_FALSE(w().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(w().windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -182,41 +182,41 @@ TEST_F(LayoutTest, TimersAreStoppedWithTheirIntervals) {
   const std::pair<const char*, int> timers[] = {
       {"Timer1", 250}, {"Timer2", 200}, {"Timer4", 100}, {"Timerwincounter", 50}, {"Timerfeature", 1000}};
   for (const auto& [name, interval] : timers) {
-    platform::Timer* t = w().timer(name);
+    platform::Timer* t = c().timer(name);
     ASSERT_NE(t, nullptr) << name;
     EXPECT_EQ(t->interval(), interval) << name;
     EXPECT_FALSE(t->isEnabled()) << name;
   }
   vp.time.advance(5000);
-  EXPECT_FALSE(w().Timer1->isEnabled());
+  EXPECT_FALSE(c().Timer1->isEnabled());
 }
 
 TEST_F(LayoutTest, PictureListsAndPictures) {
   const std::tuple<const ui::ImageList*, int, QSize> lists[] = {
-      {&w().ImageList1, 10, {100, 100}}, {&w().ImageList2, 29, {100, 100}}, {&w().linepics, 40, {30, 30}},
-      {&w().ImageList3, 9, {90, 90}}};
+      {&c().ImageList1, 10, {100, 100}}, {&c().ImageList2, 29, {100, 100}}, {&c().linepics, 40, {30, 30}},
+      {&c().ImageList3, 9, {90, 90}}};
   for (const auto& [list, count, size] : lists) {
     ASSERT_EQ(list->count(), count);
     for (int n = 1; n <= count; ++n) EXPECT_EQ(list->picture(n).size(), size) << n;
   }
-  ASSERT_EQ(w().imagelistcards.count(), 9);
-  for (int n = 1; n <= 5; ++n) EXPECT_EQ(w().imagelistcards.picture(n).size(), QSize(100, 153));
-  for (int n = 6; n <= 9; ++n) EXPECT_EQ(w().imagelistcards.picture(n).size(), QSize(50, 50));
+  ASSERT_EQ(c().imagelistcards.count(), 9);
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(c().imagelistcards.picture(n).size(), QSize(100, 153));
+  for (int n = 6; n <= 9; ++n) EXPECT_EQ(c().imagelistcards.picture(n).size(), QSize(50, 50));
 
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(w().reel[r]->picture().size(), QSize(100, 2900));
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(c().reel[r]->picture().size(), QSize(100, 2900));
   // Markers start with the coloured tile of their line.
   for (int n = 1; n <= 20; ++n)
-    EXPECT_EQ(w().l[n]->picture().toImage(), w().linepics.picture(n).toImage()) << n;
-  EXPECT_EQ(w().piccardholder->picture().toImage(), w().imagelistcards.picture(5).toImage());
-  EXPECT_EQ(w().pandouble->picture().size(), QSize(255, 355));
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w().suitbet[i]->picture().isNull());
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(w().play[i]->picture().size(), QSize(90, 38));
-  EXPECT_EQ(w().doublebutton->picture().size(), QSize(92, 79));
+    EXPECT_EQ(c().l[n]->picture().toImage(), c().linepics.picture(n).toImage()) << n;
+  EXPECT_EQ(c().piccardholder->picture().toImage(), c().imagelistcards.picture(5).toImage());
+  EXPECT_EQ(c().pandouble->picture().size(), QSize(255, 355));
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(c().suitbet[i]->picture().isNull());
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(c().play[i]->picture().size(), QSize(90, 38));
+  EXPECT_EQ(c().doublebutton->picture().size(), QSize(92, 79));
 }
 
 TEST_F(LayoutTest, SegmentsStartHiddenBelowTheClientArea) {
   for (int k = 1; k <= 6; ++k) {
-    const ui::LineControl* line = w().Lineflash[k];
+    const ui::LineControl* line = c().Lineflash[k];
     EXPECT_FALSE(line->isVisible());
     EXPECT_GT(line->y1(), 441 * 15);
     EXPECT_EQ(line->widthPixels(), 6);
@@ -230,22 +230,22 @@ TEST_F(LayoutTest, LayersLieAsDrawn) {
     const QObjectList& siblings = upper->parentWidget()->children();
     return siblings.indexOf(upper) > siblings.indexOf(lower);
   };
-  EXPECT_TRUE(above(w().flasher[1], w().reel[1]));
-  EXPECT_TRUE(above(w().pannomoney, w().control("Picture5")));
-  EXPECT_TRUE(above(w().pandouble, w().control("Picture4")));
-  EXPECT_TRUE(above(w().pandouble, w().LABLAST));
-  EXPECT_TRUE(above(w().piccardholder, w().gamblewin));
-  EXPECT_TRUE(above(w().betred, w().risklab));
-  EXPECT_FALSE(w().pandouble->geometry().intersects(w().l[12]->geometry()));
-  EXPECT_TRUE(w().pannomoney->geometry().intersects(w().control("Picture2")->geometry()));
-  EXPECT_TRUE(w().pannomoney->geometry().intersects(w().control("Picture5")->geometry()));
+  EXPECT_TRUE(above(c().flasher[1], c().reel[1]));
+  EXPECT_TRUE(above(c().pannomoney, c().find("Picture5")));
+  EXPECT_TRUE(above(c().pandouble, c().find("Picture4")));
+  EXPECT_TRUE(above(c().pandouble, c().LABLAST));
+  EXPECT_TRUE(above(c().piccardholder, c().gamblewin));
+  EXPECT_TRUE(above(c().betred, c().risklab));
+  EXPECT_FALSE(c().pandouble->geometry().intersects(c().l[12]->geometry()));
+  EXPECT_TRUE(c().pannomoney->geometry().intersects(c().find("Picture2")->geometry()));
+  EXPECT_TRUE(c().pannomoney->geometry().intersects(c().find("Picture5")->geometry()));
 }
 
 TEST_F(LayoutTest, TheBetButtonsLeadTheTabOrder) {
-  for (int i = 6; i > 1; --i) EXPECT_EQ(w().play[i]->nextInFocusChain(), w().play[i - 1]) << i;
-  EXPECT_EQ(w().COINSIN->focusPolicy() & Qt::TabFocus, 0);
-  EXPECT_EQ(w().doublebutton->focusPolicy() & Qt::TabFocus, 0);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(w().payline[i]->focusPolicy() & Qt::TabFocus, 0);
+  for (int i = 6; i > 1; --i) EXPECT_EQ(c().play[i]->nextInFocusChain(), c().play[i - 1]) << i;
+  EXPECT_EQ(c().COINSIN->focusPolicy() & Qt::TabFocus, 0);
+  EXPECT_EQ(c().doublebutton->focusPolicy() & Qt::TabFocus, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(c().payline[i]->focusPolicy() & Qt::TabFocus, 0);
 }
 
 }  // namespace
@@ -255,11 +255,11 @@ namespace {
 class RenderTest : public WindowTest {
  protected:
   // The client area as the player sees it.
-  QImage rendered() { return w().surface->grab().toImage(); }
+  QImage rendered() { return c().surface->grab().toImage(); }
 };
 
 TEST_F(RenderTest, ASegmentAcrossTheReelsShowsOnlyInTheGaps) {
-  ui::LineControl* line = w().Lineflash[1];
+  ui::LineControl* line = c().Lineflash[1];
   line->setEnds(0, 3090, 9645, 3090);  // the middle row, across every reel
   line->setColor(0x000000FF);          // red
   line->setVisible(true);
@@ -273,10 +273,10 @@ TEST_F(RenderTest, ASegmentAcrossTheReelsShowsOnlyInTheGaps) {
 }
 
 TEST_F(RenderTest, TheNoCreditPanelReadsAcrossTheReels) {
-  w().pannomoney->show();
+  c().pannomoney->show();
   const QImage image = rendered();
   // Red panel ground over reels 2 and 5, where the panel lies above them.
-  const QRect panel = w().pannomoney->geometry();
+  const QRect panel = c().pannomoney->geometry();
   for (int x : {panel.left() + 3, panel.right() - 3})
     EXPECT_EQ(image.pixelColor(x, panel.top() + 3), QColor(255, 0, 0)) << x;
   int yellow = 0;
@@ -287,13 +287,13 @@ TEST_F(RenderTest, TheNoCreditPanelReadsAcrossTheReels) {
 }
 
 TEST_F(RenderTest, ACellBoxCoversItsWholeCell) {
-  w().flasher[8]->setPicture(w().ImageList1.picture(1));
-  w().flasher[8]->show();
+  c().flasher[8]->setPicture(c().ImageList1.picture(1));
+  c().flasher[8]->show();
   const QImage image = rendered();
-  const QImage clam = w().ImageList1.picture(1).toImage();
+  const QImage clam = c().ImageList1.picture(1).toImage();
   // Reel 3's middle cell: its window's client area starts one pixel inside
   // the border, and the box's picture one pixel inside the box's own border.
-  const QPoint origin = w().control("Picture3")->geometry().topLeft() + QPoint(1, 1) + QPoint(0, 100) + QPoint(1, 1);
+  const QPoint origin = c().find("Picture3")->geometry().topLeft() + QPoint(1, 1) + QPoint(0, 100) + QPoint(1, 1);
   for (QPoint p : {QPoint(10, 10), QPoint(50, 50), QPoint(90, 40)})
     EXPECT_EQ(image.pixel(origin + p), clam.pixel(p)) << p.x() << "," << p.y();
 }

@@ -20,15 +20,15 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStore) {
   EXPECT_TRUE(w().isVisible());
   EXPECT_EQ(w().pos(), QPoint(0, 0));
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Current Player       "));
-  EXPECT_EQ(w().PANELBANK->caption(), QStringLiteral("0"));
-  EXPECT_EQ(w().Lblcredit->caption(), QStringLiteral("$ 0"));
+  EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("0"));
+  EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 0"));
   EXPECT_EQ(w().state.linesPlayed, 20);
   EXPECT_EQ(w().state.reelSpeed, 1);
   EXPECT_EQ(w().state.currentMachine, QStringLiteral("1"));
   EXPECT_EQ(w().state.betPerLine, 0);
-  EXPECT_FALSE(w().keyShortcutOn);
+  EXPECT_FALSE(w().state.keyShortcutOn);
   EXPECT_EQ(vp.display.calls, QStringList{"change 800x600"});
-  EXPECT_EQ(w().focusWidget(), w().play[1]);
+  EXPECT_EQ(w().focusWidget(), c().play[1]);
 
   // The start-up sound is the smallest win's, loaded from the sound bank.
   ASSERT_EQ(vp.sound.calls.size(), 1u);
@@ -79,8 +79,8 @@ TEST_F(StartupTest, ShowsTheStoredRecord) {
   store("reelspeed", "3");
   w().Form_Load();
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Current Player       Mary Lou"));
-  EXPECT_EQ(w().PANELBANK->caption(), QStringLiteral("150"));
-  EXPECT_EQ(w().Lblcredit->caption(), QStringLiteral("$ 1.5"));
+  EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("150"));
+  EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 1.5"));
   EXPECT_EQ(w().state.reelSpeed, 3);  // usable, though no option offers it
 }
 
@@ -109,7 +109,7 @@ TEST_F(StartupTest, ExitPlaysTheClickAndSavesTheCurrentMachine) {
   w().Form_Load();
   w().state.currentMachine = QStringLiteral("3");
   w().state.totalWon = 99;
-  w().mnuexit->trigger();
+  c().mnuexit->trigger();
   EXPECT_EQ(vp.sound.calls.back().kind, Call::Play);
   EXPECT_EQ(vp.sound.calls.back().wave, w().sounds.sndWave117);
   EXPECT_EQ(vp.settings.values.value("player3/total"), QStringLiteral("99"));

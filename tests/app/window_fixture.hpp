@@ -14,6 +14,13 @@ class WindowTest : public ::testing::Test {
   void TearDown() override { window.reset(); }
 
   quelm& w() { return *window; }
+  ui::MainControls& c() { return window->controls; }
+  GameState& s() { return window->state; }
+  // A control by its object name, "play(3)", as the player's tools see it.
+  template <typename T = QWidget>
+  T* find(const QString& objectName) {
+    return qobject_cast<T*>(c().find(objectName));
+  }
 
   platform::VirtualPlatform vp;
   std::unique_ptr<quelm> window;

@@ -1,0 +1,95 @@
+// The main window's controls, timers, picture lists and menu commands, by the
+// names the game gives them, built from the window's definition. Arrays count
+// from 1; element 0 is unused.
+#pragma once
+
+#include "platform/platform.hpp"
+#include "ui/image_list.hpp"
+#include "ui/main_layout.hpp"
+#include "ui/main_surface.hpp"
+#include "ui/widgets.hpp"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+class QAction;
+class QMainWindow;
+
+namespace ui {
+
+struct MainControls {
+  QMainWindow* window = nullptr;
+  MainSurface* surface = nullptr;
+
+  TextLabel* PANELBANK = nullptr;
+  TextLabel* Lblcredit = nullptr;
+  TextLabel* LABWIN = nullptr;
+  TextLabel* lblwin = nullptr;
+  TextLabel* LABLAST = nullptr;
+  TextLabel* lbllast = nullptr;
+  std::array<ImageControl*, 6> reel{};  // reel1 .. reel5
+  std::array<PictureBox*, 16> flasher{};
+  std::array<ImageControl*, 21> l{};
+  std::array<LineControl*, 7> Lineflash{};
+  std::array<PictureButton*, 6> payline{};
+  std::array<PictureButton*, 7> play{};
+  PictureButton* COINSIN = nullptr;
+  PictureButton* doublebutton = nullptr;
+  Panel3D* pannomoney = nullptr;
+  PictureBox* pandouble = nullptr;
+  TextLabel* risklab = nullptr;
+  TextLabel* lblsuit = nullptr;
+  TextLabel* lblblackred = nullptr;
+  TextLabel* Lblpasthistory = nullptr;
+  std::array<PictureButton*, 5> suitbet{};
+  ImageControl* piccardholder = nullptr;
+  PictureButton* betred = nullptr;
+  PictureButton* cancelbet = nullptr;
+  PictureButton* betblack = nullptr;
+  std::array<PictureButton*, 6> historypic{};
+  ImageControl* gamblewin = nullptr;
+  ImageControl* gamblelose = nullptr;
+
+  std::unique_ptr<platform::Timer> Timer1;
+  std::unique_ptr<platform::Timer> Timer2;
+  std::unique_ptr<platform::Timer> Timer4;
+  std::unique_ptr<platform::Timer> Timerwincounter;
+  std::unique_ptr<platform::Timer> Timerfeature;
+
+  ImageList ImageList1;
+  ImageList ImageList2;
+  ImageList linepics;
+  ImageList imagelistcards;
+  ImageList ImageList3;
+
+  QAction* mnuabout = nullptr;
+  QAction* mnuzerocredit = nullptr;
+  QAction* mnuptble = nullptr;
+  QAction* mnuplayer = nullptr;
+  QAction* mnuquickcredit = nullptr;
+  QAction* mnuexit = nullptr;
+
+  // A control by its object name: "PANELBANK", "play(3)".
+  QWidget* find(const QString& objectName) const;
+  // A timer by its name; null for an unknown one.
+  platform::Timer* timer(std::string_view name) const;
+
+  // Shows the credit in coins and in dollars.
+  void showCredit(std::int32_t bank);
+  // Repaints the window and its controls at once.
+  void refresh();
+};
+
+// Builds the menu, the controls and the timers of the main window into it.
+void buildMainControls(QMainWindow& window, MainControls& controls, platform::TimerFactory& timers);
+
+// The font a definition names.
+QFont fontOf(const FontDef& def);
+
+// Object name of a control: "flasher(3)" for an array element, the bare name otherwise.
+QString controlName(std::string_view name, int index = 0);
+
+}  // namespace ui
