@@ -38,6 +38,10 @@ struct GameState {
   // game or free game.
   rules::ReelOutcome outcome;
 
+  // A base game is being played: from the bet's lock of the round controls
+  // until they are given back or handed to the feature.
+  bool gameUnderWay = false;
+
   // The flasher's counters, also borrowed as loop counters elsewhere.
   int currentLine = 0;
   int flashStep = 0;
