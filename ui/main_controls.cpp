@@ -1,7 +1,7 @@
 #include "ui/main_controls.hpp"
 
 #include "game/rules/money.hpp"
-#include "resources/art/artwork.hpp"
+#include "resources/art/pictures.hpp"
 #include "ui/main_layout.hpp"
 
 #include <QAction>
@@ -186,11 +186,11 @@ class Builder {
   QPixmap pictureOf(const ControlDef& def) const {
     switch (def.picture) {
       case Picture::None: break;
-      case Picture::ReelStrip: return QPixmap::fromImage(art::reelStrip(def.pictureArg));
-      case Picture::Button: return QPixmap::fromImage(art::button(static_cast<art::Button>(def.pictureArg)));
+      case Picture::ReelStrip: return QPixmap::fromImage(art::pictures::reelStrip(def.pictureArg));
+      case Picture::Button: return QPixmap::fromImage(art::pictures::button(static_cast<art::Button>(def.pictureArg)));
       case Picture::LineTile: return c_.linepics.picture(def.pictureArg);
       case Picture::CardBack: return c_.imagelistcards.picture(5);
-      case Picture::GamblePanel: return QPixmap::fromImage(art::gamblePanel());
+      case Picture::GamblePanel: return QPixmap::fromImage(art::pictures::gamblePanel());
     }
     return {};
   }
@@ -234,14 +234,14 @@ void buildMainControls(QMainWindow& window, MainControls& c, platform::TimerFact
   c.surface = new MainSurface(&window);
   c.surface->setObjectName(QStringLiteral("surface"));
   c.surface->setFixedSize(kClientWidth, kClientHeight);
-  c.surface->setBackground(QPixmap::fromImage(art::background()));
+  c.surface->setBackground(QPixmap::fromImage(art::pictures::background()));
   window.setCentralWidget(c.surface);
 
-  c.ImageList1 = listOf(art::kImageList1Count, art::imageList1);
-  c.ImageList2 = listOf(art::kImageList2Count, art::imageList2);
-  c.linepics = listOf(art::kLinePicCount, art::linePic);
-  c.imagelistcards = listOf(art::kCardCount, art::card);
-  c.ImageList3 = listOf(art::kImageList3Count, art::imageList3);
+  c.ImageList1 = listOf(art::kImageList1Count, art::pictures::imageList1);
+  c.ImageList2 = listOf(art::kImageList2Count, art::pictures::imageList2);
+  c.linepics = listOf(art::kLinePicCount, art::pictures::linePic);
+  c.imagelistcards = listOf(art::kCardCount, art::pictures::card);
+  c.ImageList3 = listOf(art::kImageList3Count, art::pictures::imageList3);
 
   Builder builder(window, c);
   builder.menu();

@@ -1,7 +1,7 @@
 #include "ui/quelm.hpp"
 
 #include "game/startup_shutdown.hpp"
-#include "resources/art/artwork.hpp"
+#include "resources/art/pictures.hpp"
 #include "ui/main_layout.hpp"
 
 #include <QAction>
@@ -16,7 +16,7 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   QIcon icon;
-  for (int size : art::kIconSizes) icon.addPixmap(QPixmap::fromImage(art::icon(size)));
+  for (int size : art::kIconSizes) icon.addPixmap(QPixmap::fromImage(art::pictures::icon(size)));
   setWindowIcon(icon);
   setFont(ui::fontOf(ui::kWindowFont));
 
