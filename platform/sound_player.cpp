@@ -123,12 +123,27 @@ class Feeder final : public QObject {
 
   void feed() {
     wakePending.store(false);
+    if (!timer_.isActive()) {
+      // Woken from rest by a call: the device takes samples again.
+      sink_.resume();
+      timer_.start(kFeedIntervalMs);
+      silentMs_ = 0;
+    }
     const std::size_t frameBytes = sizeof(std::int16_t) * SoundMixer::kChannels;
     const std::size_t frames = std::min(std::size_t(std::max<qint64>(sink_.bytesFree(), 0)) / frameBytes,
                                         block_.size() / SoundMixer::kChannels);
-    if (frames == 0) return;
-    mixer_.render(block_.data(), frames);
-    out_.write(reinterpret_cast<const char*>(block_.data()), qint64(frames * frameBytes));
+    if (frames > 0) {
+      mixer_.render(block_.data(), frames);
+      out_.write(reinterpret_cast<const char*>(block_.data()), qint64(frames * frameBytes));
+    }
+    // Nothing to play: once the tail of the last sound has reached the
+    // device, rest, so that an idle game costs no processor time.
+    if (mixer_.playing()) {
+      silentMs_ = 0;
+    } else if ((silentMs_ += kFeedIntervalMs) > 4 * kBufferMs) {
+      timer_.stop();
+      sink_.suspend();
+    }
   }
 
   std::atomic<bool> wakePending{false};
@@ -138,6 +153,7 @@ class Feeder final : public QObject {
   QAudioSink& sink_;
   QIODevice& out_;
   QTimer timer_;
+  int silentMs_ = 0;
   std::vector<std::int16_t> block_ = std::vector<std::int16_t>(8192 * SoundMixer::kChannels);
 };
 
