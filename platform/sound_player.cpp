@@ -109,40 +109,42 @@ namespace {
 constexpr int kBufferMs = 20;
 // The audio thread tops the device up this often, and at once after a call.
 constexpr int kFeedIntervalMs = 4;
+// Silence for this long suspends the stream, which resumes at once; a rest
+// this much longer closes it, and reopening it takes tens of milliseconds.
+constexpr int kSuspendAfterMs = 4 * kBufferMs;
+constexpr int kCloseAfterMs = 20000;
 
 // Lives on the audio thread and writes the mixer's output into the sink.
 // Push mode rather than the sink's own pull timer: a call can then hand
 // its sound over right away instead of at the sink's next tick.
 class Feeder final : public QObject {
  public:
-  Feeder(SoundMixer& mixer, QAudioSink& sink, QIODevice& out) : mixer_(mixer), sink_(sink), out_(out) {
+  Feeder(SoundMixer& mixer, QAudioSink& sink, QIODevice& out) : mixer_(mixer), sink_(sink), out_(&out) {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Feeder::feed);
     timer_.start(kFeedIntervalMs);
+    closer_.setSingleShot(true);
+    connect(&closer_, &QTimer::timeout, this, &Feeder::close);
   }
 
   void feed() {
     wakePending.store(false);
-    if (!timer_.isActive()) {
-      // Woken from rest by a call: the device takes samples again.
-      sink_.resume();
-      timer_.start(kFeedIntervalMs);
-      silentMs_ = 0;
-    }
+    if (!timer_.isActive() && !wakeUp()) return;
     const std::size_t frameBytes = sizeof(std::int16_t) * SoundMixer::kChannels;
     const std::size_t frames = std::min(std::size_t(std::max<qint64>(sink_.bytesFree(), 0)) / frameBytes,
                                         block_.size() / SoundMixer::kChannels);
     if (frames > 0) {
       mixer_.render(block_.data(), frames);
-      out_.write(reinterpret_cast<const char*>(block_.data()), qint64(frames * frameBytes));
+      out_->write(reinterpret_cast<const char*>(block_.data()), qint64(frames * frameBytes));
     }
     // Nothing to play: once the tail of the last sound has reached the
     // device, rest, so that an idle game costs no processor time.
     if (mixer_.playing()) {
       silentMs_ = 0;
-    } else if ((silentMs_ += kFeedIntervalMs) > 4 * kBufferMs) {
+    } else if ((silentMs_ += kFeedIntervalMs) > kSuspendAfterMs) {
       timer_.stop();
       sink_.suspend();
+      closer_.start(kCloseAfterMs);
     }
   }
 
@@ -151,8 +153,29 @@ class Feeder final : public QObject {
  private:
   SoundMixer& mixer_;
   QAudioSink& sink_;
-  QIODevice& out_;
+  QIODevice* out_;  // null while resting
+  // Woken from rest by a call: the device takes samples again.
+  bool wakeUp() {
+    closer_.stop();
+    if (out_) {
+      sink_.resume();
+    } else if (!(out_ = sink_.start())) {
+      return false;
+    }
+    timer_.start(kFeedIntervalMs);
+    silentMs_ = 0;
+    return true;
+  }
+
+  // A long rest closes the stream, which the sound server's client would
+  // otherwise still wake for now and then.
+  void close() {
+    sink_.stop();
+    out_ = nullptr;
+  }
+
   QTimer timer_;
+  QTimer closer_;
   int silentMs_ = 0;
   std::vector<std::int16_t> block_ = std::vector<std::int16_t>(8192 * SoundMixer::kChannels);
 };

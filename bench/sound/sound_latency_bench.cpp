@@ -87,6 +87,29 @@ void PlayToFirstPull(benchmark::State& state) {
 }
 BENCHMARK(PlayToFirstPull)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
+// After a second and a half of silence the player closes its stream; the
+// next sound opens it again first.
+void PlayFromRestToFirstPull(benchmark::State& state) {
+  platform::QtSoundPlayer player;
+  if (!player.waitForOutput(3000)) {
+    state.SkipWithError("skipped: no audio output device");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  const platform::SoundMixer& mixer = player.mixer();
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1800));
+    const Clock::time_point t0 = Clock::now();
+    player.play(bank()[12]);
+    const std::uint64_t wanted = mixer.requested();
+    while (mixer.started() < wanted) std::this_thread::yield();
+    state.SetIterationTime(std::chrono::duration<double>(mixer.startedAt() - t0).count());
+  }
+  player.stop();
+}
+BENCHMARK(PlayFromRestToFirstPull)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
 void MixerRender(benchmark::State& state) {
   platform::SoundMixer mixer;
   mixer.play(bank()[std::size_t(state.range(0))], true);
