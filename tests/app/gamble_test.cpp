@@ -311,6 +311,30 @@ TEST_F(GambleTest, CollectWithACreditEmptiedBeforeTheOpening) {
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 0"));
 }
 
+// Far beyond ordinary play: a product that leaves 32 bits is skipped, the
+// stake keeps its value and a prize caption its previous text.
+TEST_F(GambleTest, AnOverflowingStakeOrPrizeIsSkipped) {
+  const std::int32_t s0 = 536870912;  // 2^29: four times it is 2^31
+  settledWin(s0);
+  c().doublebutton->press();
+  EXPECT_EQ(c().lblblackred->caption(), QStringLiteral("Black/Red Win = 1073741824"));
+  EXPECT_EQ(c().lblsuit->caption(), QString());  // as the window was made
+
+  pick("betred", 1);
+  EXPECT_EQ(s().amountAtRisk, 1073741824);
+  EXPECT_EQ(c().risklab->caption(), QStringLiteral("At Risk  1073741824"));
+  EXPECT_EQ(c().lblblackred->caption(), QStringLiteral("Black/Red Win = 1073741824"));
+
+  pick("betblack", 4);
+  EXPECT_EQ(s().amountAtRisk, 1073741824);
+  EXPECT_EQ(lastSound(), w().sounds.sndWave104);
+  EXPECT_TRUE(c().gamblewin->isVisible());
+
+  c().cancelbet->press();
+  EXPECT_EQ(s().bank, kBankBefore + 1073741824);
+  EXPECT_EQ(s().totalWon, kWonBefore + 1073741824);
+}
+
 // Eleven picks over two gambles: the strip fills from the left, then keeps
 // the last five cards with the newest at the right; an opening leaves it be.
 TEST_F(GambleTest, HistoryStripOverElevenPicksAndTwoGambles) {
