@@ -373,6 +373,22 @@ TEST_F(GambleTest, HistoryStripOverElevenPicksAndTwoGambles) {
   }
 }
 
+// The strip's buttons are never enabled, yet a heart must still read red.
+TEST_F(GambleTest, TheHistoryShowsItsCardsInColour) {
+  settledWin(10);
+  c().doublebutton->press();
+  pick("suitbet(1)", 1);
+  ASSERT_FALSE(c().historypic[1]->isEnabled());
+  const QImage shown = c().historypic[1]->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor p = shown.pixelColor(x, y);
+      red += p.red() > 160 && p.green() < 90 && p.blue() < 90;
+    }
+  EXPECT_GT(red, 20);
+}
+
 // The slide shows every frame it makes, from Top 10 down to Top 4740.
 TEST_F(GambleTest, TheWinPictureSlidesDownFrameByFrame) {
   struct PaintLog : QObject {
