@@ -139,6 +139,21 @@ TEST_F(GambleTest, OpeningStakesTheWin) {
   EXPECT_EQ(w().gate.yields(), yields + 1);
 }
 
+// Only settlement and the feature's close enable the button; should it come
+// back on mid-gamble, the stake held is not overwritten.
+TEST_F(GambleTest, ASecondOpeningKeepsTheStakeHeld) {
+  settledWin(150);
+  c().doublebutton->press();
+  pick("betred", 1);
+  s().spinWin = 40;
+  c().doublebutton->setEnabled(true);
+  c().doublebutton->press();
+  EXPECT_EQ(s().amountAtRisk, 300);
+  EXPECT_EQ(s().bank, kBankBefore);
+  c().cancelbet->press();
+  EXPECT_EQ(s().bank, kBankBefore + 300);
+}
+
 // Stake 150: a won colour pick, a second win, then a loss.
 TEST_F(GambleTest, TwoWonColourPicksThenALoss) {
   settledWin(150);
