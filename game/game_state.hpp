@@ -32,6 +32,11 @@ struct GameState {
   std::int32_t featureTotal = 0;
   std::int32_t lastFeatureWin = 0;
   std::int32_t amountAtRisk = 0;
+  // The stake as the gamble opened: only the growth beyond it is newly won.
+  std::int32_t amountStaked = 0;
+  // The gamble holds amountAtRisk out of the credit: from the opening until
+  // collect or a lost pick.
+  bool stakeHeld = false;
   std::array<std::int16_t, 21> winLine{};   // index 1..20
   std::array<std::int16_t, 21> winShape{};  // index 1..20
   // Stops, target tops, line sums, clams and the walking wild of the last
@@ -56,6 +61,9 @@ struct GameState {
   bool keyShortcutOn = false;
 
   std::int16_t cardHistoryPos = 0;
+  // A gamble pick is running: another pick or collect clicked meanwhile is
+  // ignored, so no stake is ever left in a closed panel.
+  bool pickUnderWay = false;
   int scatterAnimFrame = 0;
   int wildAnimFrame = 0;
 };

@@ -107,6 +107,8 @@ class Builder {
       w->setFocusPolicy(Qt::ClickFocus);
     for (int i = 1; i <= 5; ++i) c_.payline[i]->setFocusPolicy(Qt::ClickFocus);
     for (int i = 1; i <= 5; ++i) c_.historypic[i]->setFocusPolicy(Qt::NoFocus);
+    // The card history is never clickable, yet its red and black must read.
+    for (int i = 1; i <= 5; ++i) c_.historypic[i]->setGreyedWhenDisabled(false);
   }
 
  private:

@@ -1,9 +1,12 @@
 #include "ui/quelm.hpp"
 
+#include "gamble/card_picks.hpp"
+#include "gamble/gamble_panel.hpp"
 #include "game/startup_shutdown.hpp"
 #include "resources/art/pictures.hpp"
 #include "ui/main_layout.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
@@ -25,6 +28,8 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   layout()->activate();
 
   startup_ = std::make_unique<StartupShutdown>(context());
+  gamblePanel_ = std::make_unique<GamblePanel>(context());
+  cardPicks_ = std::make_unique<CardPicks>(context());
   wireHandlers();
 }
 
@@ -36,8 +41,19 @@ void quelm::onTriggered(QAction* command, const char* handler, std::function<voi
   connect(command, &QAction::triggered, this, gate.wrap(handler, std::move(body)));
 }
 
+void quelm::onClicked(QAbstractButton* button, const char* handler, std::function<void()> body) {
+  connect(button, &QAbstractButton::clicked, this, gate.wrap(handler, std::move(body)));
+}
+
 void quelm::wireHandlers() {
   onTriggered(controls.mnuexit, "mnuexit_Click", [this] { startup_->mnuexit_Click(); });
+
+  onClicked(controls.doublebutton, "doublebutton_Click", [this] { gamblePanel_->doublebutton_Click(); });
+  onClicked(controls.cancelbet, "cancelbet_Click", [this] { gamblePanel_->cancelbet_Click(); });
+  onClicked(controls.betred, "betred_Click", [this] { cardPicks_->betred_Click(); });
+  onClicked(controls.betblack, "betblack_Click", [this] { cardPicks_->betblack_Click(); });
+  for (int i = 1; i <= 4; ++i)
+    onClicked(controls.suitbet[i], "suitbet_Click", [this, i] { cardPicks_->suitbet_Click(i); });
 }
 
 void quelm::Form_Load() {

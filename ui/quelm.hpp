@@ -16,6 +16,9 @@
 #include <memory>
 
 class StartupShutdown;
+class GamblePanel;
+class CardPicks;
+class QAbstractButton;
 
 class quelm : public QMainWindow {
   Q_OBJECT
@@ -44,6 +47,10 @@ class quelm : public QMainWindow {
   void wireHandlers();
   // Connects a menu command to its handler through the gate.
   void onTriggered(QAction* command, const char* handler, std::function<void()> body);
+  // Connects a button's click to its handler through the gate.
+  void onClicked(QAbstractButton* button, const char* handler, std::function<void()> body);
 
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<GamblePanel> gamblePanel_;
+  std::unique_ptr<CardPicks> cardPicks_;
 };

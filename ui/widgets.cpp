@@ -159,7 +159,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
   const bool down = isDown();
   painter.fillRect(r, QColor(192, 192, 192));
 
-  const QPixmap& shown = isEnabled() ? picture_ : disabled_;
+  const QPixmap& shown = isEnabled() || !greyedWhenDisabled_ ? picture_ : disabled_;
   if (!shown.isNull()) {
     const QRect inner = r.adjusted(2, 2, -2, -2);
     QSize size = shown.size();

@@ -93,6 +93,11 @@ class PictureButton : public QAbstractButton {
   // it has ended.
   void press() { click(); }
   void setTextColor(const QColor& colour) { textColour_ = colour; }
+  // Off for a button that is only ever a picture holder and never clickable.
+  void setGreyedWhenDisabled(bool on) {
+    greyedWhenDisabled_ = on;
+    update();
+  }
   QSize sizeHint() const override { return size(); }
 
  protected:
@@ -102,6 +107,7 @@ class PictureButton : public QAbstractButton {
   QPixmap picture_;
   QPixmap disabled_;
   QColor textColour_ = Qt::black;
+  bool greyedWhenDisabled_ = true;
 };
 
 // A raised panel with a centred caption.

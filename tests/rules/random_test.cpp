@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "gamble/rules/cards.hpp"
 #include "game/rules/outcome.hpp"
 
 namespace {
@@ -41,6 +42,27 @@ TEST(ClockSeededRandom, StopsAreUniformOnTheRealClock) {
 TEST(ClockSeededRandom, StopsStayUniformWithTheClockFrozen) {
   platform::ClockSeededRandom random([] { return std::int64_t{1'700'000'000'000'000'000}; });
   EXPECT_LT(chiSquareOfStops(random), kCritical);
+}
+
+// Gamble cards, four of them: 3 degrees of freedom, whose 1-in-a-million
+// point is about 30.7. A tenth too many of one card at this size gives about 130.
+double chiSquareOfCards(platform::Random& random) {
+  constexpr int kPerCard = 10000;
+  std::array<int, rules::kCards + 1> counts{};
+  for (int i = 0; i < kPerCard * rules::kCards; ++i) ++counts[rules::cardFromDraw(random.draw())];
+  double chi = 0;
+  for (int card = 1; card <= rules::kCards; ++card) {
+    const double d = counts[card] - kPerCard;
+    chi += d * d / kPerCard;
+  }
+  return chi;
+}
+
+TEST(ClockSeededRandom, CardsAreUniform) {
+  platform::ClockSeededRandom frozen([] { return std::int64_t{1'700'000'000'000'000'000}; });
+  EXPECT_LT(chiSquareOfCards(frozen), 30.7);
+  platform::ClockSeededRandom real;
+  EXPECT_LT(chiSquareOfCards(real), 30.7);
 }
 
 TEST(ClockSeededRandom, FrozenClockNeverRepeatsADraw) {

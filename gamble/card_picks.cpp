@@ -1,0 +1,100 @@
+#include "gamble/card_picks.hpp"
+
+#include "gamble/gamble_controls.hpp"
+#include "gamble/rules/card_history.hpp"
+#include "gamble/rules/result_slide.hpp"
+#include "gamble/rules/stake.hpp"
+
+void CardPicks::betred_Click() { pick(rules::CardPick::red()); }
+
+void CardPicks::betblack_Click() { pick(rules::CardPick::black()); }
+
+void CardPicks::suitbet_Click(int Index) { pick(rules::CardPick::onSuit(Index)); }
+
+void CardPicks::pick(rules::CardPick pick) {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+  // The pick buttons stay enabled while a pick lets events run; a nested pick
+  // could lose and close the panel under this one.
+  if (s.pickUnderWay || !s.stakeHeld) return;
+  s.pickUnderWay = true;
+  struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+  } running{s.pickUnderWay};
+
+  c.platform.sound.play(c.sounds.sndWave117);
+  k.gamblewin->hide();
+  s.cardHistoryPos = rules::nextCardHistoryPos(s.cardHistoryPos);
+  k.risklab->setCaption(QStringLiteral("At Risk  ") + QString::number(s.amountAtRisk));
+  const int card = rules::cardFromDraw(c.platform.random.draw());
+  putInHistory(card);
+  k.piccardholder->setPicture(k.imagelistcards.picture(card));
+
+  // The money is settled as soon as the card is drawn; the rest only shows
+  // it. A close at the yield below then saves what this pick decided.
+  const bool wins = rules::pickWins(pick, card);
+  if (wins)
+    rules::multiplyStake(s.amountAtRisk, rules::pickFactor(pick));
+  else
+    s.stakeHeld = false;
+
+  c.gate.letPendingEventsRun();
+  if (wins)
+    won(pick);
+  else
+    lost();
+}
+
+void CardPicks::putInHistory(int card) {
+  ui::MainControls& k = c.controls;
+  const rules::HistoryStep step = rules::historyStep(c.state.cardHistoryPos);
+  if (step.rearrange) {
+    for (int place = 1; place <= rules::kHistoryPlaces; ++place)
+      k.historypic[step.elementAt[place]]->move(ui::px(rules::historyPlaceLeft(place)), ui::px(rules::kHistoryTop));
+  }
+  ui::PictureButton& newest = *k.historypic[step.newest];
+  newest.setPicture(k.imagelistcards.picture(card + 5));
+  if (!step.rearrange) newest.show();
+}
+
+void CardPicks::won(rules::CardPick pick) {
+  ui::MainControls& k = c.controls;
+  c.platform.sound.play(rules::pickWinSound(pick) == 104 ? c.sounds.sndWave104 : c.sounds.sndWave102);
+  k.betred->setEnabled(true);
+  k.betblack->setEnabled(true);
+  k.cancelbet->setEnabled(true);
+  gamble::showStake(k, c.state.amountAtRisk);
+  slide(*k.gamblewin);
+}
+
+void CardPicks::lost() {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+  k.doublebutton->setEnabled(false);
+  c.platform.sound.play(c.sounds.sndWave113);
+  slide(*k.gamblelose);
+  k.lblblackred->hide();
+  k.lblsuit->hide();
+  k.risklab->setCaption(QStringLiteral("No Win  "));
+  k.betred->setEnabled(false);
+  k.betblack->setEnabled(false);
+  k.cancelbet->setEnabled(false);
+  c.gate.letPendingEventsRun();
+  c.gate.pause(3000);
+
+  k.pandouble->hide();
+  k.showCredit(s.bank);
+  k.LABWIN->setCaption(QStringLiteral("No Win"));
+  k.lblwin->setCaption(QStringLiteral(" "));
+  gamble::giveRoundControlsBack(c);
+}
+
+void CardPicks::slide(ui::ImageControl& picture) {
+  // Paced to a fixed time; each frame is shown before the next move.
+  for (int frame = 0; frame < rules::kSlideFrames; ++frame) {
+    picture.show();
+    picture.moveTo(rules::kSlideLeft, rules::slideTop(frame));
+    c.gate.pause(rules::kSlideFrameMs);
+  }
+}

@@ -1,0 +1,77 @@
+#include "gamble/gamble_panel.hpp"
+
+#include "gamble/gamble_controls.hpp"
+#include "gamble/rules/stake.hpp"
+#include "game/rules/checked.hpp"
+#include "game/rules/money.hpp"
+
+GamblePanel::GamblePanel(const MainContext& context) : c(context) {
+  c.owed.add([this] { payStake(); });
+}
+
+void GamblePanel::payStake() {
+  GameState& s = c.state;
+  if (!s.stakeHeld) return;
+  rules::collectStake(s.bank, s.totalWon, s.amountAtRisk, s.amountStaked);
+  s.stakeHeld = false;
+}
+
+void GamblePanel::doublebutton_Click() {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+  // A second opening would overwrite the stake still held.
+  if (s.stakeHeld) return;
+
+  c.platform.sound.play(c.sounds.sndWave117);
+  k.piccardholder->setPicture(k.imagelistcards.picture(5));
+  for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(i + 5));
+  for (int i = 1; i <= 15; ++i) k.flasher[i]->hide();
+  // The win display stops where it is.
+  k.Timer1->setEnabled(false);
+  k.Timer2->setEnabled(false);
+  k.Timer4->setEnabled(false);
+  k.Timerwincounter->setEnabled(false);
+  k.doublebutton->setEnabled(false);
+  k.COINSIN->setEnabled(false);
+  k.betred->setEnabled(true);
+  k.betblack->setEnabled(true);
+  k.cancelbet->setEnabled(true);
+  k.pandouble->show();
+  k.gamblewin->hide();
+  k.gamblelose->hide();
+  for (int i = 1; i <= 5; ++i) k.payline[i]->setEnabled(false);
+  for (int i = 1; i <= 6; ++i) k.play[i]->setEnabled(false);
+
+  s.amountAtRisk = rules::openingStake(s.spinWin, s.lastFeatureWin);
+  s.lastFeatureWin = 0;
+  s.amountStaked = s.amountAtRisk;
+  k.LABWIN->setCaption(QString::number(s.amountAtRisk));
+  k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));
+  k.lblblackred->show();
+  k.lblsuit->show();
+  gamble::showStake(k, s.amountAtRisk);
+
+  // Taken even from a credit emptied since the win: the labels go negative
+  // and collect puts it back.
+  rules::checkedAdd(s.bank, -static_cast<std::int64_t>(s.amountAtRisk));
+  s.stakeHeld = true;
+  k.showCredit(s.bank);
+  s.keyShortcutOn = false;
+  c.gate.letPendingEventsRun();
+}
+
+void GamblePanel::cancelbet_Click() {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+  // A running pick decides the stake first; the player collects after it.
+  if (s.pickUnderWay || !s.stakeHeld) return;
+
+  k.pandouble->hide();
+  k.doublebutton->setEnabled(false);
+  payStake();
+  c.platform.sound.play(c.sounds.sndWave102);
+  k.showCredit(s.bank);
+  k.LABWIN->setCaption(QString::number(s.amountAtRisk));
+  k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));
+  gamble::giveRoundControlsBack(c);
+}

@@ -1,0 +1,19 @@
+// The double-up panel: opening it stakes the last win, collect pays the
+// stake back into the credit.
+#pragma once
+
+#include "ui/main_context.hpp"
+
+class GamblePanel {
+ public:
+  // Registers the close's pay-out: a gamble still holding its stake is
+  // collected before the record is saved.
+  explicit GamblePanel(const MainContext& context);
+
+  void doublebutton_Click();
+  void cancelbet_Click();
+
+ private:
+  void payStake();
+  MainContext c;
+};
