@@ -1,6 +1,9 @@
 #include "ui/quelm.hpp"
 
 #include "game/startup_shutdown.hpp"
+#include "presentation/cell_animations.hpp"
+#include "presentation/win_count_up.hpp"
+#include "presentation/win_line_flasher.hpp"
 #include "resources/art/artwork.hpp"
 #include "ui/main_layout.hpp"
 
@@ -25,6 +28,10 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   layout()->activate();
 
   startup_ = std::make_unique<StartupShutdown>(context());
+  // Each of these takes over the ticks of its own timers.
+  flasher_ = std::make_unique<WinLineFlasher>(context());
+  cellAnimations_ = std::make_unique<CellAnimations>(context());
+  countUp_ = std::make_unique<WinCountUp>(context());
   wireHandlers();
 }
 

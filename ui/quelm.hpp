@@ -15,7 +15,10 @@
 
 #include <memory>
 
+class CellAnimations;
 class StartupShutdown;
+class WinCountUp;
+class WinLineFlasher;
 
 class quelm : public QMainWindow {
   Q_OBJECT
@@ -46,4 +49,7 @@ class quelm : public QMainWindow {
   void onTriggered(QAction* command, const char* handler, std::function<void()> body);
 
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<WinLineFlasher> flasher_;
+  std::unique_ptr<CellAnimations> cellAnimations_;
+  std::unique_ptr<WinCountUp> countUp_;
 };
