@@ -31,6 +31,8 @@ void WinLineFlasher::Timer1_Timer() {
   s.currentLine = move.counters.currentLine;
   s.flashStep = move.counters.flashStep;
   s.flashPhase = move.counters.flashPhase;
+  // Starting the lines again also keeps the driver on; an already running
+  // driver keeps its pace.
   if (move.wrapped && s.featureTrigger == 2) k.Timerfeature->setEnabled(true);
 
   const bool on = s.flashPhase == 1;
