@@ -3,6 +3,9 @@
 #include "gamble/card_picks.hpp"
 #include "gamble/gamble_panel.hpp"
 #include "game/startup_shutdown.hpp"
+#include "presentation/cell_animations.hpp"
+#include "presentation/win_count_up.hpp"
+#include "presentation/win_line_flasher.hpp"
 #include "resources/art/pictures.hpp"
 #include "ui/main_layout.hpp"
 
@@ -30,6 +33,10 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   startup_ = std::make_unique<StartupShutdown>(context());
   gamblePanel_ = std::make_unique<GamblePanel>(context());
   cardPicks_ = std::make_unique<CardPicks>(context());
+  // Each of these takes over the ticks of its own timers.
+  flasher_ = std::make_unique<WinLineFlasher>(context());
+  cellAnimations_ = std::make_unique<CellAnimations>(context());
+  countUp_ = std::make_unique<WinCountUp>(context());
   wireHandlers();
 }
 

@@ -15,10 +15,13 @@
 
 #include <memory>
 
+class CellAnimations;
 class StartupShutdown;
 class GamblePanel;
 class CardPicks;
 class QAbstractButton;
+class WinCountUp;
+class WinLineFlasher;
 
 class quelm : public QMainWindow {
   Q_OBJECT
@@ -53,4 +56,7 @@ class quelm : public QMainWindow {
   std::unique_ptr<StartupShutdown> startup_;
   std::unique_ptr<GamblePanel> gamblePanel_;
   std::unique_ptr<CardPicks> cardPicks_;
+  std::unique_ptr<WinLineFlasher> flasher_;
+  std::unique_ptr<CellAnimations> cellAnimations_;
+  std::unique_ptr<WinCountUp> countUp_;
 };

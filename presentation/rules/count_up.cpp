@@ -1,6 +1,9 @@
 #include "presentation/rules/count_up.hpp"
 
+#include "game/rules/checked.hpp"
+
 #include <array>
+#include <limits>
 
 namespace presentation::rules {
 
@@ -41,5 +44,46 @@ const Band& bandOf(std::int32_t shown) {
 
 std::int16_t baseCountStep(std::int32_t shown) { return bandOf(shown).base; }
 std::int16_t featureCountStep(std::int32_t shown) { return bandOf(shown).feature; }
+
+}  // namespace presentation::rules
+
+namespace presentation::rules {
+
+namespace {
+
+// An addition that would overflow is skipped: the count stands still.
+std::int32_t added(std::int32_t shown, std::int16_t step) {
+  std::int32_t sum = shown;
+  ::rules::checkedAdd(sum, step);
+  return sum;
+}
+
+CountTick tickOf(std::int32_t shown, std::int16_t step, std::int32_t spinWin) {
+  return CountTick{shown, step, shown >= spinWin};
+}
+
+}  // namespace
+
+CountTick baseCountTick(std::int32_t shown, std::int16_t step, std::int32_t spinWin, bool winRollOn,
+                        bool linesFlashing) {
+  if (!winRollOn) shown = spinWin;
+  shown = added(shown, step);
+  step = baseCountStep(shown);
+  if (linesFlashing) step = static_cast<std::int16_t>(step * 3);
+  return tickOf(shown, step, spinWin);
+}
+
+CountTick featureCountTick(std::int32_t shown, std::int16_t step, std::int32_t spinWin) {
+  shown = added(shown, step);
+  return tickOf(shown, featureCountStep(shown), spinWin);
+}
+
+std::optional<std::int32_t> featureRunningTotal(std::int32_t featureTotal, std::int32_t spinWin,
+                                                std::int32_t shown) {
+  const std::int64_t total = std::int64_t{featureTotal} - spinWin + shown;
+  if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(total);
+}
 
 }  // namespace presentation::rules

@@ -1,0 +1,17 @@
+// The clams of a paying game opening and closing in their cells, and the
+// walking wild of a free game turning into the orca and spouting.
+#pragma once
+
+#include "ui/main_context.hpp"
+
+class CellAnimations {
+ public:
+  // Takes over the ticks of Timer2 and Timer4.
+  explicit CellAnimations(const MainContext& context);
+
+  void Timer2_Timer();
+  void Timer4_Timer();
+
+ private:
+  MainContext c;
+};
