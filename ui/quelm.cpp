@@ -3,6 +3,7 @@
 #include "game/startup_shutdown.hpp"
 #include "resources/art/pictures.hpp"
 #include "ui/main_layout.hpp"
+#include "windows/side_windows.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   layout()->activate();
 
   startup_ = std::make_unique<StartupShutdown>(context());
+  sideWindows_ = std::make_unique<windows::SideWindows>(context());
   wireHandlers();
 }
 
@@ -38,6 +40,9 @@ void quelm::onTriggered(QAction* command, const char* handler, std::function<voi
 
 void quelm::wireHandlers() {
   onTriggered(controls.mnuexit, "mnuexit_Click", [this] { startup_->mnuexit_Click(); });
+  onTriggered(controls.mnuplayer, "mnuplayer_Click", [this] { sideWindows_->mnuplayer_Click(); });
+  onTriggered(controls.mnuptble, "mnuptble_Click", [this] { sideWindows_->mnuptble_Click(); });
+  onTriggered(controls.mnuabout, "mnuabout_Click", [this] { sideWindows_->mnuabout_Click(); });
 }
 
 void quelm::Form_Load() {

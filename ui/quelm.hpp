@@ -16,6 +16,9 @@
 #include <memory>
 
 class StartupShutdown;
+namespace windows {
+class SideWindows;
+}
 
 class quelm : public QMainWindow {
   Q_OBJECT
@@ -46,4 +49,5 @@ class quelm : public QMainWindow {
   void onTriggered(QAction* command, const char* handler, std::function<void()> body);
 
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<windows::SideWindows> sideWindows_;
 };
