@@ -5,6 +5,7 @@
 #include "platform/qt_platform.hpp"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -419,6 +420,24 @@ TEST_F(OptionsTest, TheCloseBoxSavesOnceAndTheNextOpeningBuildsTheWindowAfresh) 
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->speedlab->caption(), QString());
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(second->setspeed[i]->isChecked()) << i;
+}
+
+TEST_F(OptionsTest, AWindowClosedAndOpenedAgainInsideASelectionOutlivesTheSelection) {
+  storeRecord(2, "two", 3, 30, 0, 10, 40, 2);
+  start();
+  QPointer<windows::frmquelmoptions> first = openOptions();
+  // Both arrive while the selection lets pending events run.
+  vp.time.post([&] { first->close(); });
+  vp.time.post([&] { c().mnuplayer->trigger(); });
+  select(2);
+
+  EXPECT_FALSE(first.isNull());
+  EXPECT_FALSE(first->isVisible());
+  ASSERT_NE(options(), nullptr);
+  EXPECT_NE(options(), first.data());
+  EXPECT_FALSE(w().isEnabled());
+  // The selection ended on the closed window; the state is machine 2's.
+  EXPECT_EQ(s().currentMachine, QStringLiteral("2"));
 }
 
 // ---------------------------------------------------------------- screen size

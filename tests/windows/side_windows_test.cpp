@@ -5,6 +5,7 @@
 #include "windows/url.hpp"
 
 #include <QMainWindow>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -66,6 +67,9 @@ TEST_F(SideWindowsTest, TheAboutWindowNamesTheProgramAndOpensInTheCorner) {
   // 1815 twips outside; this desktop draws no frame.
   EXPECT_EQ(about()->frameGeometry().height(), 121);
   EXPECT_EQ(about()->focusWidget(), about()->cmdOK);
+  ASSERT_NE(about()->windowHandle(), nullptr);
+  EXPECT_EQ(about()->windowHandle()->transientParent(), w().windowHandle());
+  EXPECT_NE(w().windowHandle(), nullptr);
   EXPECT_EQ(about()->control<ui::PictureBox>("picIcon")->picture().size(), QSize(32, 32));
   EXPECT_TRUE(about()->control<ui::TextLabel>("lblTitle")->caption().startsWith(QStringLiteral("Quelmar")));
 
