@@ -6,8 +6,10 @@
 #include "ui/main_context.hpp"
 #include "windows/side_layout.hpp"
 
+#include <QIcon>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
