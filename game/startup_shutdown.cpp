@@ -52,7 +52,7 @@ void StartupShutdown::Form_Load() {
   s.currentMachine = QStringLiteral("1");
   loadPlayerRecord(s, p.settings);
 
-  window.setWindowTitle(QStringLiteral("Current Player       ") + s.currentPlayer);
+  ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.currentPlayer);
   c.controls.showCredit(s.bank);
   p.screen.setBusyPointer(false);
 

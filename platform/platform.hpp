@@ -97,6 +97,9 @@ class LinkOpener {
   virtual ~LinkOpener() = default;
   // False when the link could not be handed to the desktop.
   virtual bool openLink(const QString& url) = 0;
+  // The system's error number from the last failed hand-over; 0 when the
+  // system gave none.
+  virtual int lastError() const = 0;
 };
 
 class Dialogs {

@@ -15,6 +15,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -188,9 +189,14 @@ std::unique_ptr<Timer> QtTimerFactory::createTimer(int intervalMs) {
 bool DesktopLinkOpener::openLink(const QString& url) {
   const QUrl parsed(url, QUrl::StrictMode);
   // Only web pages: the desktop would run anything else it is handed.
-  if (!parsed.isValid() || (parsed.scheme() != QStringLiteral("https") && parsed.scheme() != QStringLiteral("http")))
+  if (!parsed.isValid() || (parsed.scheme() != QStringLiteral("https") && parsed.scheme() != QStringLiteral("http"))) {
+    error_ = EINVAL;
     return false;
-  return QDesktopServices::openUrl(parsed);
+  }
+  errno = 0;
+  const bool handedOver = QDesktopServices::openUrl(parsed);
+  error_ = handedOver ? 0 : errno;
+  return handedOver;
 }
 
 namespace {

@@ -96,6 +96,10 @@ class QtTimerFactory final : public TimerFactory {
 class DesktopLinkOpener final : public LinkOpener {
  public:
   bool openLink(const QString& url) override;
+  int lastError() const override { return error_; }
+
+ private:
+  int error_ = 0;
 };
 
 class MessageBoxDialogs final : public Dialogs {

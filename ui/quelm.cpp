@@ -8,6 +8,7 @@
 #include "presentation/win_line_flasher.hpp"
 #include "resources/art/pictures.hpp"
 #include "ui/main_layout.hpp"
+#include "windows/side_windows.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,6 +38,7 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   flasher_ = std::make_unique<WinLineFlasher>(context());
   cellAnimations_ = std::make_unique<CellAnimations>(context());
   countUp_ = std::make_unique<WinCountUp>(context());
+  sideWindows_ = std::make_unique<windows::SideWindows>(context());
   wireHandlers();
 }
 
@@ -61,6 +63,9 @@ void quelm::wireHandlers() {
   onClicked(controls.betblack, "betblack_Click", [this] { cardPicks_->betblack_Click(); });
   for (int i = 1; i <= 4; ++i)
     onClicked(controls.suitbet[i], "suitbet_Click", [this, i] { cardPicks_->suitbet_Click(i); });
+  onTriggered(controls.mnuplayer, "mnuplayer_Click", [this] { sideWindows_->mnuplayer_Click(); });
+  onTriggered(controls.mnuptble, "mnuptble_Click", [this] { sideWindows_->mnuptble_Click(); });
+  onTriggered(controls.mnuabout, "mnuabout_Click", [this] { sideWindows_->mnuabout_Click(); });
 }
 
 void quelm::Form_Load() {

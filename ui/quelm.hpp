@@ -22,6 +22,9 @@ class CardPicks;
 class QAbstractButton;
 class WinCountUp;
 class WinLineFlasher;
+namespace windows {
+class SideWindows;
+}
 
 class quelm : public QMainWindow {
   Q_OBJECT
@@ -59,4 +62,5 @@ class quelm : public QMainWindow {
   std::unique_ptr<WinLineFlasher> flasher_;
   std::unique_ptr<CellAnimations> cellAnimations_;
   std::unique_ptr<WinCountUp> countUp_;
+  std::unique_ptr<windows::SideWindows> sideWindows_;
 };

@@ -1,5 +1,6 @@
 #include "ui/widgets.hpp"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -11,6 +12,26 @@ int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<doub
 
 QColor bgrColor(std::uint32_t bbggrr) {
   return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+}
+
+namespace {
+
+const QString kTitleMark = QStringLiteral("[*]");
+
+// Doubled, the toolkit's marks show as themselves.
+QString literalMnemonics(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
+}  // namespace
+
+void setPlainTitle(QWidget& window, const QString& title) {
+  QString escaped = title;
+  escaped.replace(kTitleMark, kTitleMark + kTitleMark);
+  window.setWindowTitle(escaped);
+}
+
+QString plainTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(kTitleMark + kTitleMark, kTitleMark);
 }
 
 // ---------------------------------------------------------------- TextLabel
@@ -26,6 +47,25 @@ void TextLabel::setCaption(const QString& text) {
 }
 
 void TextLabel::setAutoSize(bool on) { autoSize_ = on; }
+
+void TextLabel::setShrinkToFit(bool on) {
+  shrinkToFit_ = on;
+  update();
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+  const QRect area = contentsRect();
+  const qreal needed = QFontMetricsF(font()).horizontalAdvance(text());
+  if (!shrinkToFit_ || wordWrap() || text().isEmpty() || needed <= area.width()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  painter.translate(area.topLeft());
+  painter.scale(area.width() / needed, 1.0);
+  painter.drawText(QRectF(0, 0, needed, area.height()), alignment() | Qt::TextSingleLine, text());
+}
 
 // ---------------------------------------------------------------- PictureBox
 
@@ -171,7 +211,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(target, shown);
   } else if (!text().isEmpty()) {
     painter.setPen(isEnabled() ? textColour_ : QColor(128, 128, 128));
-    painter.drawText(down ? r.translated(1, 1) : r, Qt::AlignCenter, text());
+    painter.drawText(down ? r.translated(1, 1) : r, Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
 
   // A two-pixel bevel, sunken while pressed.
@@ -192,6 +232,65 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
     painter.drawRect(r.adjusted(3, 3, -4, -4));
   }
+}
+
+void PictureButton::setCaption(const QString& text) {
+  caption_ = text;
+  setText(literalMnemonics(text));
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
+
+void OptionButton::setCaption(const QString& text) {
+  caption_ = text;
+  setText(literalMnemonics(text));
+}
+
+// ---------------------------------------------------------------- CaptionFrame
+
+CaptionFrame::CaptionFrame(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+void CaptionFrame::setCaption(const QString& text) {
+  caption_ = text;
+  update();
+}
+
+void CaptionFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int top = metrics.height() / 2;
+  // An etched line: a dark one with a light one a pixel below and right.
+  const QRect border = rect().adjusted(0, top, -2, -2);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(border);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(border.translated(1, 1));
+  if (caption_.isEmpty()) return;
+  const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+  painter.fillRect(text, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const QString typed = event->text();
+  if (!keyPress_ || (!enter && typed.isEmpty())) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  std::uint16_t keyAscii = enter ? 13 : typed.at(0).unicode();
+  keyPress_(keyAscii);
+  if (keyAscii == 0)
+    event->accept();
+  else
+    QLineEdit::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- Panel3D

@@ -4,9 +4,12 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QRadioButton>
 
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 
@@ -14,6 +17,11 @@ namespace ui {
 constexpr int kTwipsPerPixel = 15;
 int px(int twips);
 QColor bgrColor(std::uint32_t bbggrr);
+
+// Window titles carry a player's name: shown exactly as given, where the
+// toolkit would otherwise take "[*]" for its unsaved-changes mark.
+void setPlainTitle(QWidget& window, const QString& title);
+QString plainTitle(const QWidget& window);
 
 // A caption shown as plain text, never as markup; no background of its own
 // unless given one.
@@ -26,9 +34,16 @@ class TextLabel : public QLabel {
   // From the next caption on, sizes itself to its text, keeping its
   // top-left corner.
   void setAutoSize(bool on);
+  // A one-line caption wider than the label is drawn narrower, to fit: our
+  // fonts are wider than the ones its runs of blanks were counted for.
+  void setShrinkToFit(bool on);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool autoSize_ = false;
+  bool shrinkToFit_ = false;
 };
 
 // A box with an optional flat one-pixel border around its client area. The
@@ -98,6 +113,10 @@ class PictureButton : public QAbstractButton {
     greyedWhenDisabled_ = on;
     update();
   }
+  // Shown exactly as given, for a button without a picture: an '&' in a
+  // player's name is no shortcut mark.
+  void setCaption(const QString& text);
+  QString caption() const { return caption_; }
   QSize sizeHint() const override { return size(); }
 
  protected:
@@ -108,6 +127,54 @@ class PictureButton : public QAbstractButton {
   QPixmap disabled_;
   QColor textColour_ = Qt::black;
   bool greyedWhenDisabled_ = true;
+  QString caption_;
+};
+
+// One of a group of choices: the choices with the same container are one
+// group. Selecting it from code runs its click handler as the player's click
+// does, and returns when the handler has ended.
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionButton(QWidget* parent = nullptr);
+  // Shown exactly as given: an '&' is no shortcut mark.
+  void setCaption(const QString& text);
+  QString caption() const { return caption_; }
+  void select() { click(); }
+
+ private:
+  QString caption_;
+};
+
+// A frame with its caption set into the top of its etched border; the
+// controls put in it are placed from its own corner and clipped to it.
+class CaptionFrame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CaptionFrame(QWidget* parent = nullptr);
+  void setCaption(const QString& text);
+  QString caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// A one-line text box whose owner sees every character key first, as a
+// 16-bit character code (Enter is 13); set to 0, the key is thrown away.
+class TextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+  void setKeyPressHandler(std::function<void(std::uint16_t& keyAscii)> handler) { keyPress_ = std::move(handler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::function<void(std::uint16_t&)> keyPress_;
 };
 
 // A raised panel with a centred caption.

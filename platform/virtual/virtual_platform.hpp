@@ -132,8 +132,10 @@ class ScriptedRandom final : public Random {
 class RecordingLinkOpener final : public LinkOpener {
  public:
   bool openLink(const QString& url) override;
+  int lastError() const override { return succeed ? 0 : error; }
   QStringList opened;
   bool succeed = true;
+  int error = 0;  // reported after a failed hand-over
 };
 
 class RecordingDialogs final : public Dialogs {

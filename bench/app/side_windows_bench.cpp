@@ -1,0 +1,51 @@
+// How long each side window takes to open from its menu command and close
+// again, over a started main window on the virtual platform: the options
+// window builds its controls, saves the record and reads the six machines.
+#include "platform/virtual/virtual_platform.hpp"
+#include "ui/quelm.hpp"
+
+#include <QAction>
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QWidget* shown(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+  return nullptr;
+}
+
+void OpenAndClose(benchmark::State& state, QAction* ui::MainControls::*command, const char* name) {
+  platform::VirtualPlatform vp;
+  quelm window(vp.platform());
+  window.Form_Load();
+  for (auto _ : state) {
+    (window.controls.*command)->trigger();
+    QWidget* side = shown(name);
+    if (!side) {
+      state.SkipWithError("the window did not open");
+      break;
+    }
+    side->close();
+  }
+}
+
+void Options(benchmark::State& state) { OpenAndClose(state, &ui::MainControls::mnuplayer, "frmquelmoptions"); }
+void PayTable(benchmark::State& state) { OpenAndClose(state, &ui::MainControls::mnuptble, "quelmpays"); }
+void About(benchmark::State& state) { OpenAndClose(state, &ui::MainControls::mnuabout, "aboutquelm"); }
+BENCHMARK(Options)->Unit(benchmark::kMillisecond);
+BENCHMARK(PayTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(About)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

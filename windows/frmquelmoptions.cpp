@@ -1,0 +1,274 @@
+#include "windows/frmquelmoptions.hpp"
+
+#include "game/player_record.hpp"
+#include "resources/art/pictures.hpp"
+#include "windows/rules/player_name.hpp"
+#include "windows/rules/reel_speed.hpp"
+
+#include <QMainWindow>
+
+namespace windows {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quelmar");
+
+QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString machineCaption(const QString& name) { return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper(); }
+
+constexpr const char* kStatisticsLabels[rules::kStatisticsLines] = {"lblgames",    "lblwager",    "lbltotalwon",
+                                                                    "lblwinlose",  "lblreturned", "lblinvested"};
+
+}  // namespace
+
+frmquelmoptions::frmquelmoptions(const MainContext& context)
+    : SideWindow(context, QStringLiteral("frmquelmoptions")) {
+  setWindowTitle(QStringLiteral("Quelm Options"));
+  setWindowIcon(QIcon(QPixmap::fromImage(art::pictures::icon(32))));
+  // The desktop's resizable border, with no minimise or maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  resize(ui::px(kOptionsClientWidth), ui::px(kOptionsClientHeight));
+  move(ui::px(kOptionsDesignLeft), ui::px(kOptionsDesignTop));
+
+  build(optionsWindowControls());
+  Framemain = control<ui::CaptionFrame>("Framemain");
+  lblplayername = control<ui::TextLabel>("lblplayername");
+  player1 = control<ui::TextBox>("player1");
+  lblcurrentplayer = control<ui::TextLabel>("lblcurrentplayer");
+  for (int i = 1; i <= 6; ++i) machine[i] = control<ui::OptionButton>("machine", i);
+  for (int n = 0; n < rules::kStatisticsLines; ++n) statistics[n] = control<ui::TextLabel>(kStatisticsLabels[n]);
+  Btndeletedetails = control<ui::PictureButton>("Btndeletedetails");
+  btnokplayer = control<ui::PictureButton>("btnokplayer");
+  for (int i = 1; i <= 2; ++i) wincounter[i] = control<ui::OptionButton>("wincounter", i);
+  SSOption1 = control<ui::OptionButton>("SSOption1");
+  SSOption2 = control<ui::OptionButton>("SSOption2");
+  for (int i = 0; i <= 4; ++i) setspeed[i] = control<ui::OptionButton>("setspeed", i);
+  speedlab = control<ui::TextLabel>("speedlab");
+
+  onClicked(btnokplayer, "btnokplayer_Click", [this] { btnokplayer_Click(); });
+  onClicked(Btndeletedetails, "Btndeletedetails_Click", [this] { Btndeletedetails_Click(); });
+  for (int i = 1; i <= 6; ++i) onClicked(machine[i], "machine_Click", [this, i] { machine_Click(i); });
+  for (int i = 1; i <= 2; ++i) onClicked(wincounter[i], "wincounter_Click", [this, i] { wincounter_Click(i); });
+  for (int i = 0; i <= 4; ++i) onClicked(setspeed[i], "setspeed_Click", [this, i] { setspeed_Click(i); });
+  onClicked(SSOption1, "SSOption1_Click", [this] { SSOption1_Click(); });
+  onClicked(SSOption2, "SSOption2_Click", [this] { SSOption2_Click(); });
+  player1->setKeyPressHandler([this](std::uint16_t& keyAscii) {
+    handle("player1_KeyPress", [this, &keyAscii] { player1_KeyPress(keyAscii); });
+  });
+}
+
+// ---------------------------------------------------------------- texts
+
+QString frmquelmoptions::upperName() const { return c.state.currentPlayer.toUpper(); }
+
+void frmquelmoptions::showCurrentPlayer(const char* prefix) {
+  lblcurrentplayer->setCaption(QLatin1String(prefix) + upperName());
+}
+
+void frmquelmoptions::writeDeleteCaption() {
+  Btndeletedetails->setCaption(QStringLiteral("Delete Currentplayer  (") + c.state.currentPlayer +
+                               QStringLiteral(") Details"));
+}
+
+void frmquelmoptions::showMainWindowCaption() {
+  ui::setPlainTitle(*c.controls.window, QStringLiteral("Current Player       ") + upperName());
+}
+
+void frmquelmoptions::showStatistics(const std::function<void()>& onFailure) {
+  const GameState& s = c.state;
+  const auto texts = rules::statisticsTexts({.gamesPlayed = s.gamesPlayed,
+                                             .totalWagered = s.totalWagered,
+                                             .totalWon = s.totalWon,
+                                             .bank = s.bank,
+                                             .amountInvested = s.amountInvested});
+  for (int n = 0; n < rules::kStatisticsLines; ++n) {
+    if (texts[n])
+      statistics[n]->setCaption(QString::fromStdString(*texts[n]));
+    else if (onFailure)
+      onFailure();
+  }
+}
+
+void frmquelmoptions::showBareTexts(const std::array<std::string_view, rules::kStatisticsLines>& texts) {
+  for (int n = 0; n < rules::kStatisticsLines; ++n) statistics[n]->setCaption(qstring(texts[n]));
+}
+
+void frmquelmoptions::selectWinCounter() {
+  if (c.state.winRoll == 1) {
+    wincounter[1]->setCaption(QStringLiteral("Wincounter ON "));
+    wincounter[1]->select();
+  } else {
+    wincounter[2]->setCaption(QStringLiteral("Wincounter OFF"));
+    wincounter[2]->select();
+  }
+}
+
+void frmquelmoptions::selectReelSpeed() {
+  // A speed that no choice offers leaves every choice as it is.
+  if (const auto choice = rules::reelSpeedChoice(c.state.reelSpeed)) setspeed[*choice]->select();
+}
+
+void frmquelmoptions::hideFlashers() {
+  for (int n = 1; n <= 15; ++n) c.controls.flasher[n]->hide();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void frmquelmoptions::Form_Load() {
+  GameState& s = c.state;
+  show();
+  c.platform.sound.stop();
+  // Saved first, so a machine that was never saved is listed from this save.
+  savePlayerRecord(s, c.platform.settings);
+  writeDeleteCaption();
+  for (int n = 1; n <= 6; ++n) {
+    s.currentPlayer = c.platform.settings.readSetting(playerSection(QString::number(n)), QStringLiteral("currentplayer"));
+    machine[n]->setCaption(machineCaption(s.currentPlayer));
+  }
+  // Reads the current machine's record again, which gives back its name.
+  const int k = s.currentMachine.toInt();
+  if (k >= 1 && k <= 6) machine[k]->select();
+  selectWinCounter();
+  selectReelSpeed();
+  if (s.gamesPlayed == 0) {
+    showBareTexts(rules::bareTextsAtLoad());
+    showCurrentPlayer("Current Player    ");
+    return;
+  }
+  showCurrentPlayer("Current Player    ");
+  showStatistics({});
+}
+
+void frmquelmoptions::machine_Click(int i) {
+  GameState& s = c.state;
+  const auto failed = [&s] { s.reelSpeed = 1; };
+  s.currentMachine = QString::number(i);
+  s.winRoll = 0;
+  s.reelSpeed = 0;
+  s.amountInvested = 0;
+  s.totalWagered = 0;
+  s.totalWon = 0;
+  s.bank = 0;
+  s.gamesPlayed = 0;
+  s.currentPlayer.clear();
+  loadPlayerRecord(s, c.platform.settings, failed);
+
+  player1->setFocus();
+  c.gate.letPendingEventsRun();
+
+  showCurrentPlayer("Current Player   ");
+  c.controls.showCredit(s.bank);
+  showMainWindowCaption();
+  machine[i]->setCaption(machineCaption(s.currentPlayer));
+  writeDeleteCaption();
+  if (s.gamesPlayed == 0) {
+    // The choices go on showing the previous machine's.
+    showCurrentPlayer("Current Player    ");
+    showBareTexts(rules::bareTextsAtSelection());
+    return;
+  }
+  showCurrentPlayer("Current Player   ");
+  showStatistics(failed);
+  selectWinCounter();
+  selectReelSpeed();
+}
+
+void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
+  GameState& s = c.state;
+  if (keyAscii == 13) {
+    keyAscii = 0;
+    const QString typed = player1->text();
+    const auto verdict = rules::judgeName(std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()),
+                                                              static_cast<std::size_t>(typed.size())));
+    if (verdict != rules::NameVerdict::Accepted) {
+      c.platform.dialogs.information(this, kTitle,
+                                     verdict == rules::NameVerdict::NothingEntered ? QStringLiteral("Nothing Entered")
+                                                                                   : QStringLiteral("Name Too Long"));
+      player1->clear();
+      showCurrentPlayer("Current Player  ");
+      return;
+    }
+    s.currentPlayer = typed;
+    player1->clear();
+    showCurrentPlayer("Current Player  ");
+    c.controls.showCredit(s.bank);
+    showMainWindowCaption();
+    const int k = s.currentMachine.toInt();
+    if (k >= 1 && k <= 6) machine[k]->setCaption(upperName());
+    savePlayerRecord(s, c.platform.settings);
+  }
+  writeDeleteCaption();
+}
+
+void frmquelmoptions::Btndeletedetails_Click() {
+  GameState& s = c.state;
+  if (!c.platform.dialogs.askYesNo(this, kTitle,
+                                   QStringLiteral("Are you sure you want to Delete Current Player's Details ?"))) {
+    close();
+    return;
+  }
+  s.amountInvested = 0;
+  s.totalWagered = 0;
+  s.totalWon = 0;
+  s.bank = 0;
+  s.gamesPlayed = 0;
+  savePlayerRecord(s, c.platform.settings);
+  showCurrentPlayer("Current Player   ");
+  showStatistics({});
+  statistics[rules::Returned]->setCaption(qstring(rules::kReturnedCaption));
+  // Empty, not zero, until the credit next changes.
+  c.controls.Lblcredit->setCaption(QString());
+  c.controls.PANELBANK->setCaption(QString());
+}
+
+void frmquelmoptions::btnokplayer_Click() {
+  GameState& s = c.state;
+  c.platform.sound.stop();
+  savePlayerRecord(s, c.platform.settings);
+  player1->clear();
+  c.controls.window->setEnabled(true);
+  c.controls.window->show();
+  hideFlashers();
+  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  // The close saves again, now with a usable reel speed.
+  close();
+}
+
+void frmquelmoptions::Form_QueryUnload() {
+  GameState& s = c.state;
+  c.platform.sound.stop();
+  c.controls.window->setEnabled(true);
+  hideFlashers();
+  // A gamble not taken before the window opened stays given up.
+  c.controls.doublebutton->setEnabled(false);
+  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  savePlayerRecord(s, c.platform.settings);
+  player1->clear();
+  c.controls.window->show();
+}
+
+void frmquelmoptions::setspeed_Click(int i) {
+  c.state.reelSpeed = rules::kReelSpeedChoices[static_cast<std::size_t>(i)];
+  speedlab->setCaption(QStringLiteral("Current Speed =   ") + QString::number(i + 1));
+}
+
+void frmquelmoptions::wincounter_Click(int i) {
+  const bool on = i == 1;
+  c.state.winRoll = on ? 1 : 0;
+  wincounter[1]->setCaption(on ? QStringLiteral("Wincounter ON") : QString());
+  wincounter[2]->setCaption(on ? QString() : QStringLiteral("Wincounter OFF"));
+}
+
+void frmquelmoptions::SSOption1_Click() { changeScreenSize(800, 600); }
+void frmquelmoptions::SSOption2_Click() { changeScreenSize(640, 480); }
+
+void frmquelmoptions::changeScreenSize(int width, int height) {
+  c.platform.display.changeDisplayMode(width, height);
+  // The main window keeps its fixed client area, which is the size asked for
+  // here; only its place changes. The choice is not stored.
+  c.controls.window->move(0, 0);
+}
+
+}  // namespace windows

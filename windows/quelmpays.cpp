@@ -1,0 +1,44 @@
+#include "windows/quelmpays.hpp"
+
+#include "resources/art/pictures.hpp"
+
+#include <QMainWindow>
+#include <QPainter>
+
+namespace windows {
+
+quelmpays::quelmpays(const MainContext& context)
+    : SideWindow(context, QStringLiteral("quelmpays")), picture_(QPixmap::fromImage(art::pictures::payTable())) {
+  setWindowTitle(QStringLiteral("QUELM PAYTABLE"));
+  setWindowIcon(programIcon());
+  // A fixed single frame: a title bar with the system menu and close box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(ui::px(kPayTableClientWidth), ui::px(kPayTableClientHeight));
+
+  build(payTableControls());
+  btnunloadpays = control<ui::PictureButton>("btnunloadpays");
+  onClicked(btnunloadpays, "btnunloadpays_Click", [this] { btnunloadpays_Click(); });
+  // Esc closes the picture too, as a player expects of a window with one button.
+  setKeyButtons(btnunloadpays, btnunloadpays);
+  setFocusProxy(btnunloadpays);
+}
+
+void quelmpays::CenterForm(QWidget& frm) {
+  if (frm.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  frm.move(0, 0);
+}
+
+void quelmpays::btnunloadpays_Click() {
+  close();
+  c.controls.window->setEnabled(true);
+}
+
+void quelmpays::Form_QueryUnload() { c.controls.window->setEnabled(true); }
+
+void quelmpays::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace windows

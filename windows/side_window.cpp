@@ -1,0 +1,159 @@
+#include "windows/side_window.hpp"
+
+#include "resources/art/pictures.hpp"
+#include "ui/widgets.hpp"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace windows {
+
+namespace {
+
+QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QRect pixelRect(const SideControlDef& def) {
+  return QRect(ui::px(def.left), ui::px(def.top), ui::px(def.width), ui::px(def.height));
+}
+
+QPixmap pictureOf(SidePicture picture) {
+  switch (picture) {
+    case SidePicture::None: break;
+    case SidePicture::Icon32: return QPixmap::fromImage(art::pictures::icon(32));
+  }
+  return {};
+}
+
+}  // namespace
+
+QIcon programIcon() {
+  QIcon icon;
+  for (int size : art::kIconSizes) icon.addPixmap(QPixmap::fromImage(art::pictures::icon(size)));
+  return icon;
+}
+
+SideWindow::SideWindow(const MainContext& context, const QString& name) : c(context) {
+  setObjectName(name);
+  art::registerFonts();
+  setFont(ui::fontOf(kToolkitFont));
+}
+
+void SideWindow::build(std::span<const SideControlDef> controls) {
+  for (const SideControlDef& def : controls) {
+    QWidget* parent = this;
+    if (!def.container.empty()) {
+      parent = findChild<QWidget*>(qstring(def.container));
+      if (!parent) throw std::logic_error("container missing: " + std::string(def.container));
+    }
+    const QString text = qstring(def.text);
+    QWidget* widget = nullptr;
+    switch (def.kind) {
+      case SideKind::Frame: {
+        auto* frame = new ui::CaptionFrame(parent);
+        frame->setCaption(text);
+        widget = frame;
+        break;
+      }
+      case SideKind::Label: {
+        auto* label = new ui::TextLabel(parent);
+        label->setWordWrap(def.wordWrap);
+        label->setShrinkToFit(true);
+        label->setCaption(text);
+        if (def.back != ui::kNoColour) {
+          label->setAutoFillBackground(true);
+          QPalette p = label->palette();
+          p.setColor(QPalette::Window, ui::bgrColor(def.back));
+          label->setPalette(p);
+        }
+        widget = label;
+        break;
+      }
+      case SideKind::TextBox: widget = new ui::TextBox(parent); break;
+      case SideKind::Option: {
+        auto* option = new ui::OptionButton(parent);
+        option->setCaption(text);
+        widget = option;
+        break;
+      }
+      case SideKind::Button3D: {
+        auto* button = new ui::PictureButton(parent);
+        button->setCaption(text);
+        if (def.fore != ui::kNoColour) button->setTextColor(ui::bgrColor(def.fore));
+        widget = button;
+        break;
+      }
+      case SideKind::Button: widget = new QPushButton(text, parent); break;
+      case SideKind::Picture: {
+        auto* box = new ui::PictureBox(parent);
+        box->setAutoSize(true);
+        widget = box;
+        break;
+      }
+    }
+    widget->setObjectName(ui::controlName(def.name, def.index));
+    widget->setFont(ui::fontOf(def.font));
+    // Set for every control, so none takes its frame's caption colour.
+    const QColor fore = def.fore != ui::kNoColour ? ui::bgrColor(def.fore) : QPalette().color(QPalette::WindowText);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    widget->setPalette(palette);
+    if (!def.tabStop) widget->setFocusPolicy(Qt::ClickFocus);
+    widget->setGeometry(pixelRect(def));
+    // A box sized to its picture keeps only the corner it was given.
+    if (auto* box = qobject_cast<ui::PictureBox*>(widget)) box->setPicture(pictureOf(def.picture));
+  }
+}
+
+void SideWindow::onClicked(QAbstractButton* button, const char* name, std::function<void()> body) {
+  connect(button, &QAbstractButton::clicked, this, [this, name, body = std::move(body)] { handle(name, body); });
+}
+
+void SideWindow::setKeyButtons(QAbstractButton* defaultButton, QAbstractButton* cancelButton) {
+  default_ = defaultButton;
+  cancel_ = cancelButton;
+  if (auto* push = qobject_cast<QPushButton*>(defaultButton)) push->setDefault(true);
+}
+
+void SideWindow::setOuterHeight(int pixels) {
+  const int frame = frameGeometry().height() - height();
+  const int client = std::max(1, pixels - frame);
+  if (minimumHeight() == maximumHeight())
+    setFixedHeight(client);
+  else
+    resize(width(), client);
+}
+
+void SideWindow::closeEvent(QCloseEvent* event) {
+  handle("Form_QueryUnload", [this] { Form_QueryUnload(); });
+  loaded_ = false;
+  event->accept();
+}
+
+void SideWindow::keyPressEvent(QKeyEvent* event) {
+  QAbstractButton* pressed = nullptr;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // A focused push button takes Enter itself; a choice does not.
+      QWidget* focused = focusWidget();
+      const bool pushButton = qobject_cast<QPushButton*>(focused) || qobject_cast<ui::PictureButton*>(focused);
+      pressed = pushButton ? static_cast<QAbstractButton*>(focused) : default_;
+      break;
+    }
+    case Qt::Key_Escape: pressed = cancel_; break;
+    default: break;
+  }
+  if (pressed && pressed->isEnabled()) {
+    event->accept();
+    pressed->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace windows

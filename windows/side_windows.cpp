@@ -1,0 +1,74 @@
+#include "windows/side_windows.hpp"
+
+#include "windows/aboutquelm.hpp"
+#include "windows/frmquelmoptions.hpp"
+#include "windows/quelmpays.hpp"
+
+#include <QMainWindow>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace windows {
+
+SideWindows::SideWindows(const MainContext& context) : c(context) {}
+
+SideWindows::~SideWindows() = default;
+
+template <typename Window>
+Window& SideWindows::load(std::unique_ptr<Window>& slot, bool& fresh) {
+  std::erase_if(retired_, [](const std::unique_ptr<SideWindow>& w) { return !w->busy(); });
+  fresh = !slot || !slot->loaded();
+  if (fresh) {
+    if (slot && slot->busy()) retired_.push_back(std::move(slot));
+    slot = std::make_unique<Window>(c);
+  }
+  return *slot;
+}
+
+void SideWindows::mnuplayer_Click() {
+  const GameState& s = c.state;
+  if (s.freeGameNumber > 0) return;
+  if (!c.controls.pandouble->isHidden()) return;
+  // Nor in the middle of a base game: a machine chosen now would replace the
+  // record the game is about to settle.
+  if (s.gameUnderWay) return;
+  c.platform.sound.play(c.sounds.sndWave117);
+  // A gamble not yet taken is given up.
+  c.controls.doublebutton->setEnabled(false);
+  c.controls.window->setEnabled(false);
+  bool fresh = false;
+  frmquelmoptions& options = load(options_, fresh);
+  if (fresh) options.Form_Load();
+  options.move(ui::px(350), ui::px(1500));
+}
+
+void SideWindows::mnuptble_Click() {
+  if (c.state.freeGameNumber > 0) return;
+  c.platform.sound.play(c.sounds.sndWave117);
+  c.controls.pannomoney->hide();
+  c.controls.window->setEnabled(false);
+  bool fresh = false;
+  quelmpays& pays = load(pays_, fresh);
+  pays.show();
+  pays.btnunloadpays->setFocus();
+  pays.CenterForm(pays);
+}
+
+void SideWindows::mnuabout_Click() {
+  if (c.state.freeGameNumber > 0) return;
+  c.platform.sound.play(c.sounds.sndWave117);
+  c.controls.window->setEnabled(false);
+  bool fresh = false;
+  aboutquelm& about = load(about_, fresh);
+  if (fresh) about.Form_Load();
+  about.show();
+  // Tied to the main window, the desktop lists it with that one, not on its own.
+  if (QWindow* own = about.windowHandle(); own && c.controls.window->windowHandle())
+    own->setTransientParent(c.controls.window->windowHandle());
+  about.cmdOK->setFocus();
+  about.setOuterHeight(ui::px(kAboutOuterHeight));
+  about.centreform(about);
+}
+
+}  // namespace windows
