@@ -1,9 +1,15 @@
 #include "ui/quelm.hpp"
 
+#include "game/reel_outcome_driver.hpp"
+#include "game/round_controls.hpp"
+#include "game/settlement.hpp"
+#include "game/spin_animation.hpp"
 #include "game/startup_shutdown.hpp"
 #include "resources/art/artwork.hpp"
+#include "ui/key_preview.hpp"
 #include "ui/main_layout.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
@@ -25,6 +31,10 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   layout()->activate();
 
   startup_ = std::make_unique<StartupShutdown>(context());
+  spin_ = std::make_unique<SpinAnimation>(context());
+  reels_ = std::make_unique<ReelOutcomeDriver>(context());
+  settlement_ = std::make_unique<Settlement>(context(), *reels_, *spin_);
+  round_ = std::make_unique<RoundControls>(context(), *reels_);
   wireHandlers();
 }
 
@@ -36,8 +46,20 @@ void quelm::onTriggered(QAction* command, const char* handler, std::function<voi
   connect(command, &QAction::triggered, this, gate.wrap(handler, std::move(body)));
 }
 
+void quelm::onClicked(QAbstractButton* button, const char* handler, std::function<void()> body) {
+  connect(button, &QAbstractButton::clicked, this, gate.wrap(handler, std::move(body)));
+}
+
 void quelm::wireHandlers() {
   onTriggered(controls.mnuexit, "mnuexit_Click", [this] { startup_->mnuexit_Click(); });
+
+  reels_->setSettleSpin([this] { settlement_->settleSpin(); });
+  onClicked(controls.COINSIN, "COINSIN_Click", [this] { round_->COINSIN_Click(); });
+  onTriggered(controls.mnuquickcredit, "mnuquickcredit_Click", [this] { round_->mnuquickcredit_Click(); });
+  onTriggered(controls.mnuzerocredit, "mnuzerocredit_Click", [this] { round_->mnuzerocredit_Click(); });
+  for (int i = 1; i <= 5; ++i) onClicked(controls.payline[i], "payline_Click", [this, i] { round_->payline_Click(i); });
+  for (int i = 1; i <= 6; ++i) onClicked(controls.play[i], "play_Click", [this, i] { round_->play_Click(i); });
+  new ui::KeyPreview(*this, state.keyShortcutOn, [this](int& key) { Form_KeyPress(key); });
 }
 
 void quelm::Form_Load() {
@@ -46,6 +68,10 @@ void quelm::Form_Load() {
 
 void quelm::Form_QueryUnload() {
   gate.enter("Form_QueryUnload", [this] { startup_->Form_QueryUnload(); });
+}
+
+void quelm::Form_KeyPress(int& key) {
+  gate.enter("Form_KeyPress", [&] { round_->Form_KeyPress(key); });
 }
 
 void quelm::closeEvent(QCloseEvent* event) {

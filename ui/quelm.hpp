@@ -15,6 +15,11 @@
 
 #include <memory>
 
+class QAbstractButton;
+class ReelOutcomeDriver;
+class RoundControls;
+class Settlement;
+class SpinAnimation;
 class StartupShutdown;
 
 class quelm : public QMainWindow {
@@ -36,6 +41,8 @@ class quelm : public QMainWindow {
   // Start-up, and the two ways of ending from outside the window.
   void Form_Load();
   void Form_QueryUnload();
+  // The window's key handler, as the key preview calls it.
+  void Form_KeyPress(int& key);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -44,6 +51,12 @@ class quelm : public QMainWindow {
   void wireHandlers();
   // Connects a menu command to its handler through the gate.
   void onTriggered(QAction* command, const char* handler, std::function<void()> body);
+  // Connects a button's click to its handler through the gate.
+  void onClicked(QAbstractButton* button, const char* handler, std::function<void()> body);
 
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<SpinAnimation> spin_;
+  std::unique_ptr<ReelOutcomeDriver> reels_;
+  std::unique_ptr<Settlement> settlement_;
+  std::unique_ptr<RoundControls> round_;
 };
