@@ -2,11 +2,16 @@
 
 #include "gamble/card_picks.hpp"
 #include "gamble/gamble_panel.hpp"
+#include "game/reel_outcome_driver.hpp"
+#include "game/round_controls.hpp"
+#include "game/settlement.hpp"
+#include "game/spin_animation.hpp"
 #include "game/startup_shutdown.hpp"
 #include "presentation/cell_animations.hpp"
 #include "presentation/win_count_up.hpp"
 #include "presentation/win_line_flasher.hpp"
 #include "resources/art/pictures.hpp"
+#include "ui/key_preview.hpp"
 #include "ui/main_layout.hpp"
 #include "windows/side_windows.hpp"
 
@@ -39,6 +44,10 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   cellAnimations_ = std::make_unique<CellAnimations>(context());
   countUp_ = std::make_unique<WinCountUp>(context());
   sideWindows_ = std::make_unique<windows::SideWindows>(context());
+  spin_ = std::make_unique<SpinAnimation>(context());
+  reels_ = std::make_unique<ReelOutcomeDriver>(context());
+  settlement_ = std::make_unique<Settlement>(context(), *reels_, *spin_);
+  round_ = std::make_unique<RoundControls>(context(), *reels_);
   wireHandlers();
 }
 
@@ -66,6 +75,13 @@ void quelm::wireHandlers() {
   onTriggered(controls.mnuplayer, "mnuplayer_Click", [this] { sideWindows_->mnuplayer_Click(); });
   onTriggered(controls.mnuptble, "mnuptble_Click", [this] { sideWindows_->mnuptble_Click(); });
   onTriggered(controls.mnuabout, "mnuabout_Click", [this] { sideWindows_->mnuabout_Click(); });
+  reels_->setSettleSpin([this] { settlement_->settleSpin(); });
+  onClicked(controls.COINSIN, "COINSIN_Click", [this] { round_->COINSIN_Click(); });
+  onTriggered(controls.mnuquickcredit, "mnuquickcredit_Click", [this] { round_->mnuquickcredit_Click(); });
+  onTriggered(controls.mnuzerocredit, "mnuzerocredit_Click", [this] { round_->mnuzerocredit_Click(); });
+  for (int i = 1; i <= 5; ++i) onClicked(controls.payline[i], "payline_Click", [this, i] { round_->payline_Click(i); });
+  for (int i = 1; i <= 6; ++i) onClicked(controls.play[i], "play_Click", [this, i] { round_->play_Click(i); });
+  new ui::KeyPreview(*this, state.keyShortcutOn, [this](int& key) { Form_KeyPress(key); });
 }
 
 void quelm::Form_Load() {
@@ -74,6 +90,10 @@ void quelm::Form_Load() {
 
 void quelm::Form_QueryUnload() {
   gate.enter("Form_QueryUnload", [this] { startup_->Form_QueryUnload(); });
+}
+
+void quelm::Form_KeyPress(int& key) {
+  gate.enter("Form_KeyPress", [&] { round_->Form_KeyPress(key); });
 }
 
 void quelm::closeEvent(QCloseEvent* event) {

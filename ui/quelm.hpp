@@ -16,10 +16,14 @@
 #include <memory>
 
 class CellAnimations;
+class QAbstractButton;
+class ReelOutcomeDriver;
+class RoundControls;
+class Settlement;
+class SpinAnimation;
 class StartupShutdown;
 class GamblePanel;
 class CardPicks;
-class QAbstractButton;
 class WinCountUp;
 class WinLineFlasher;
 namespace windows {
@@ -45,6 +49,8 @@ class quelm : public QMainWindow {
   // Start-up, and the two ways of ending from outside the window.
   void Form_Load();
   void Form_QueryUnload();
+  // The window's key handler, as the key preview calls it.
+  void Form_KeyPress(int& key);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,4 +69,8 @@ class quelm : public QMainWindow {
   std::unique_ptr<CellAnimations> cellAnimations_;
   std::unique_ptr<WinCountUp> countUp_;
   std::unique_ptr<windows::SideWindows> sideWindows_;
+  std::unique_ptr<SpinAnimation> spin_;
+  std::unique_ptr<ReelOutcomeDriver> reels_;
+  std::unique_ptr<Settlement> settlement_;
+  std::unique_ptr<RoundControls> round_;
 };

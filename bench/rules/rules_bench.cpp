@@ -4,6 +4,7 @@
 
 #include "game/rules/evaluation.hpp"
 #include "game/rules/outcome.hpp"
+#include "game/rules/spin_frames.hpp"
 #include "platform/clock_seeded_random.hpp"
 
 namespace {
@@ -52,6 +53,20 @@ void BM_ClockSeededDraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(random.draw());
 }
 BENCHMARK(BM_ClockSeededDraw);
+
+// Working out every frame of one spin, without drawing any.
+void BM_SpinFrames(benchmark::State& state) {
+  const int speed = static_cast<int>(state.range(0));
+  const rules::ReelTops target{0, rules::targetTop(1), rules::targetTop(8), rules::targetTop(15),
+                               rules::targetTop(22), rules::targetTop(11)};
+  for (auto _ : state) {
+    std::int64_t sum = 0;
+    rules::spinFrames(
+        target, speed, [&](const rules::SpinFrame& f) { sum += f.top[5] + f.pauseMs; }, [&](int r) { sum += r; });
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_SpinFrames)->Arg(1)->Arg(10);
 
 }  // namespace
 

@@ -17,17 +17,24 @@ VirtualTimer::~VirtualTimer() { std::erase(time_.timers_, this); }
 void VirtualTimer::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
-  if (on) due_ = time_.now_ + interval_;
+  if (on) {
+    due_ = time_.now_ + interval_;
+    order_ = time_.nextOrder_++;
+  }
 }
 
 void VirtualTimer::setInterval(int ms) {
   interval_ = ms;
-  if (enabled_) due_ = time_.now_ + ms;
+  if (enabled_) {
+    due_ = time_.now_ + ms;
+    order_ = time_.nextOrder_++;
+  }
 }
 
 // ---------------------------------------------------------------- clock
 
 void VirtualTime::sleep(int ms) {
+  if (onSleep) onSleep(ms);
   sleeps_.push_back(ms);
   if (ms > 0) now_ += ms;
 }
@@ -74,6 +81,7 @@ bool VirtualTime::serveOne(std::int64_t limit) {
   // Rescheduled before the handler runs; a timer that fell behind starts afresh.
   timer->due_ += timer->interval_;
   if (timer->due_ < now_) timer->due_ = now_ + timer->interval_;
+  timer->order_ = nextOrder_++;
   timer->running_ = true;
   timer->fire();
   // The handler may have destroyed nothing of ours, but it may have switched
@@ -84,6 +92,7 @@ bool VirtualTime::serveOne(std::int64_t limit) {
 
 void VirtualTime::processEvents() {
   ++processEventsCalls_;
+  if (onProcessEvents) onProcessEvents();
   const std::int64_t limit = now_;
   while (serveOne(limit)) {
   }

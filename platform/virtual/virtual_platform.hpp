@@ -36,6 +36,8 @@ class VirtualTimer final : public Timer {
   bool enabled_ = false;
   bool running_ = false;  // its handler is on the stack
   std::int64_t due_ = 0;
+  // Among timers due at the same time, the one started (or last served)
+  // earlier goes first, as in the toolkit's timer list.
   std::uint64_t order_;
 };
 
@@ -59,6 +61,11 @@ class VirtualTime final : public EventPump, public TimerFactory {
 
   int processEventsCalls() const { return processEventsCalls_; }
   const std::vector<int>& sleeps() const { return sleeps_; }
+
+  // Called as each pause starts and as each "let pending events run" starts,
+  // so a test can look at the window at those moments or act there.
+  std::function<void(int ms)> onSleep;
+  std::function<void()> onProcessEvents;
 
  private:
   friend class VirtualTimer;

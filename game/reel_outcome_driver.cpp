@@ -1,0 +1,65 @@
+#include "game/reel_outcome_driver.hpp"
+
+#include "game/rules/outcome.hpp"
+
+namespace {
+
+constexpr int kPlainWater = 10;  // the empty cell's picture in ImageList1
+constexpr int kFreeGamePauseMs = 2000;
+
+}  // namespace
+
+void ReelOutcomeDriver::clearPreviousResult() {
+  ui::MainControls& ctl = c.controls;
+  ctl.doublebutton->setEnabled(false);
+  ctl.pannomoney->hide();
+  ctl.Timer1->setEnabled(false);
+  ctl.Timer2->setEnabled(false);
+  ctl.Timer4->setEnabled(false);
+  rules::clearRound(c.state.outcome);
+  for (int n = 1; n <= 15; ++n) {
+    ctl.flasher[n]->hide();
+    ctl.flasher[n]->setPicture(ctl.ImageList1.picture(kPlainWater));
+  }
+  for (int n = 1; n <= 20; ++n) ctl.l[n]->show();
+  // The flasher's first tick after the game falls in its off phase.
+  c.state.flashPhase = 21;
+  for (int k = 1; k <= 6; ++k) ctl.Lineflash[k]->setVisible(false);
+  c.gate.letPendingEventsRun();
+}
+
+void ReelOutcomeDriver::resolve(int reel) {
+  rules::resolveReel(reel, c.state.freeGameNumber, c.state.outcome, c.state.featureTrigger,
+                     [this] { return c.platform.random.draw(); });
+}
+
+void ReelOutcomeDriver::resolveReel1() {
+  clearPreviousResult();
+  resolve(1);
+  resolveReel2();
+}
+
+void ReelOutcomeDriver::resolveReel2() {
+  resolve(2);
+  resolveReel3();
+}
+
+void ReelOutcomeDriver::resolveReel3() {
+  resolve(3);
+  resolveReel4();
+}
+
+void ReelOutcomeDriver::resolveReel4() {
+  resolve(4);
+  resolveReel5();
+}
+
+void ReelOutcomeDriver::resolveReel5() {
+  resolve(5);
+  if (c.state.freeGameNumber > 0) {
+    c.gate.pause(kFreeGamePauseMs);
+    if (walk_) walk_();
+  } else if (settleSpin_) {
+    settleSpin_();
+  }
+}

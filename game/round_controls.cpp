@@ -1,0 +1,168 @@
+#include "game/round_controls.hpp"
+
+#include "game/reel_outcome_driver.hpp"
+#include "game/rules/checked.hpp"
+
+#include <QMainWindow>
+
+#include <array>
+
+const char* const kQuickCreditTitle = "QUELMAR";
+
+QString quickCreditLimitMessage() {
+  return QStringLiteral("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");
+}
+
+namespace {
+
+constexpr int kCoinsPerClick = 15;
+constexpr int kQuickCredit = 5000;
+constexpr int kQuickCreditLimit = 50000;
+constexpr std::array<std::int16_t, 6> kLinesOf{0, 1, 5, 10, 15, 20};          // payline(i)
+constexpr std::array<std::int16_t, 7> kBetPerLineOf{0, 1, 2, 3, 5, 10, 20};  // play(i)
+constexpr int kSpace = 32;
+
+// The bet button of a bet per line; 0 before the first bet.
+int betButtonOf(int betPerLine) {
+  for (int i = 1; i <= 6; ++i)
+    if (kBetPerLineOf[static_cast<std::size_t>(i)] == betPerLine) return i;
+  return 0;
+}
+
+}  // namespace
+
+bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.bank; }
+
+void RoundControls::COINSIN_Click() {
+  GameState& s = c.state;
+  c.controls.pannomoney->hide();
+  rules::checkedAdd(s.bank, kCoinsPerClick);
+  rules::checkedAdd(s.amountInvested, kCoinsPerClick);
+  c.controls.showCredit(s.bank);
+  c.controls.refresh();
+  s.keyShortcutOn = true;
+}
+
+void RoundControls::mnuquickcredit_Click() {
+  GameState& s = c.state;
+  if (s.freeGameNumber > 0) return;
+  c.platform.sound.play(c.sounds.sndWave117);
+  const bool added = rules::checkedAdd(s.bank, kQuickCredit);
+  if (s.bank > kQuickCreditLimit) {
+    c.platform.dialogs.information(c.controls.window, QString::fromLatin1(kQuickCreditTitle),
+                                   quickCreditLimitMessage());
+    // Only what was added is taken back: a credit near the 32-bit limit loses nothing.
+    if (added) s.bank -= kQuickCredit;
+    return;
+  }
+  c.controls.pannomoney->hide();
+  rules::checkedAdd(s.amountInvested, kQuickCredit);
+  c.controls.showCredit(s.bank);
+  s.keyShortcutOn = true;
+}
+
+void RoundControls::mnuzerocredit_Click() {
+  GameState& s = c.state;
+  if (s.freeGameNumber > 0) return;
+  c.platform.sound.play(c.sounds.sndWave117);
+  rules::checkedAdd(s.amountInvested, -static_cast<std::int64_t>(s.bank));
+  s.bank = 0;
+  c.controls.showCredit(s.bank);
+}
+
+void RoundControls::payline_Click(int i) {
+  GameState& s = c.state;
+  ui::MainControls& ctl = c.controls;
+  s.linesPlayed = kLinesOf.at(static_cast<std::size_t>(i));
+  for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n));
+  for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n + 20));
+  for (int n = 1; n <= 15; ++n) ctl.flasher[n]->hide();
+  // The three loops ran on the flasher's phase; it goes on from where they left it.
+  s.flashPhase = 16;
+}
+
+void RoundControls::setRoundEnabled(bool on) {
+  for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(on);
+  for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(on);
+  c.state.flashStep = 6;  // both loops counted with it
+}
+
+void RoundControls::play_Click(int i) {
+  GameState& s = c.state;
+  ui::MainControls& ctl = c.controls;
+  const std::int16_t betPerLine = kBetPerLineOf.at(static_cast<std::size_t>(i));
+
+  s.lastFeatureWin = 0;
+  s.spinWin = 0;
+  s.featureTotal = 0;
+  s.outcome.scatterCount = 0;
+  s.featureTrigger = 0;
+  s.winCountShown = 0;
+  c.platform.sound.play(c.sounds.sndWave117);
+  s.flashStep = 0;
+  s.currentLine = 0;
+  s.flashPhase = 0;
+  s.freeGameNumber = 0;
+  s.winCountStep = 0;
+  s.betPerLine = betPerLine;
+
+  ctl.Timer1->setEnabled(false);
+  ctl.Timer2->setEnabled(false);
+  ctl.Timer4->setEnabled(false);
+  ctl.Timerfeature->setEnabled(false);
+  ctl.Timerwincounter->setEnabled(false);
+  ctl.doublebutton->setEnabled(false);
+  ctl.doublebutton->show();
+  s.outcome.scatterCell = {};
+  s.currentLine = 6;  // the clams' loop ran on it
+  for (int n = 1; n <= 8; ++n) s.winShape[static_cast<std::size_t>(n)] = 0;
+
+  if (creditTooLow()) {
+    c.platform.sound.play(c.sounds.sndWave113);
+    ctl.pannomoney->show();
+    ctl.COINSIN->setEnabled(true);
+    s.keyShortcutOn = false;
+    return;
+  }
+
+  setRoundEnabled(false);
+  s.keyShortcutOn = false;
+  ctl.COINSIN->setEnabled(false);
+  ctl.LABWIN->setCaption(QStringLiteral("Good Luck"));
+  ctl.lblwin->setCaption(QString());
+  s.gameUnderWay = true;
+
+  reels_.resolveReel1();
+  c.gate.letPendingEventsRun();
+
+  if (s.featureTrigger >= 2) {
+    // The round stays locked; the close of the feature gives it back.
+    s.keyShortcutOn = false;
+    s.gameUnderWay = false;
+    return;
+  }
+  setRoundEnabled(true);
+  s.keyShortcutOn = true;
+  ctl.COINSIN->setEnabled(true);
+  s.gameUnderWay = false;
+}
+
+void RoundControls::Form_KeyPress(int& key) {
+  GameState& s = c.state;
+  if (creditTooLow()) {
+    c.platform.sound.play(c.sounds.sndWave113);
+    c.controls.pannomoney->show();
+    c.controls.refresh();
+    return;
+  }
+  ++s.keyBusy;
+  // A press while an earlier one still runs its game is dropped.
+  if (s.keyBusy > 1) return;
+  if (key == kSpace) {
+    // Runs the game to its end; a disabled button does nothing.
+    if (const int i = betButtonOf(s.betPerLine)) c.controls.play[i]->press();
+  } else {
+    key = kSpace;
+  }
+  s.keyBusy = 0;
+}

@@ -1,0 +1,140 @@
+#include "game/settlement.hpp"
+
+#include "game/reel_outcome_driver.hpp"
+#include "game/rules/checked.hpp"
+#include "game/rules/evaluation.hpp"
+#include "game/rules/money.hpp"
+#include "game/rules/settlement.hpp"
+#include "game/spin_animation.hpp"
+
+namespace {
+
+constexpr int kFeaturePauseMs = 3000;
+
+const QByteArray& winSound(const SoundBank& bank, int number) {
+  switch (number) {
+    case 101: return bank.sndWave101;
+    case 102: return bank.sndWave102;
+    case 103: return bank.sndWave103;
+    case 104: return bank.sndWave104;
+    case 105: return bank.sndWave105;
+    case 106: return bank.sndWave106;
+    case 107: return bank.sndWave107;
+    case 108: return bank.sndWave108;
+    case 109: return bank.sndWave109;
+    default: return bank.sndWave111;
+  }
+}
+
+QString money(std::int64_t coins) { return QString::fromStdString(rules::moneyDisplay(coins)); }
+
+}  // namespace
+
+Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin)
+    : c(context), reels_(reels), spin_(spin) {
+  c.owed.add([this] { payOwedOnClose(); });
+}
+
+void Settlement::payOwedOnClose() {
+  if (!winOwed_) return;
+  if (c.state.featureTrigger == 2)
+    holdFeatureWinOnClose();
+  else
+    creditWin();
+}
+
+void Settlement::creditWin() {
+  rules::checkedAdd(c.state.bank, c.state.spinWin);
+  winOwed_ = false;
+}
+
+void Settlement::keepWinForFeature() {
+  rules::checkedAdd(c.state.featureTotal, c.state.spinWin);
+  winOwed_ = false;
+}
+
+void Settlement::holdFeatureWinOnClose() { keepWinForFeature(); }
+
+void Settlement::settleSpin() {
+  GameState& s = c.state;
+  ui::MainControls& ctl = c.controls;
+
+  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  s.featureTotal = 0;
+  s.spinWin = 0;
+  s.amountAtRisk = 0;
+  winOwed_ = false;
+
+  rules::evaluateBaseGame(s.outcome, s.betPerLine, s.linesPlayed,
+                          rules::WinRecord{s.spinWin, s.winLine, s.winShape, s.currentLine});
+
+  // Statistics, then the bet. Each sum that would overflow is skipped, and
+  // only what was booked is taken back by the payout cap.
+  const int totalBet = s.betPerLine * s.linesPlayed;
+  const bool wonBooked = rules::checkedAdd(s.totalWon, s.spinWin);
+  const bool wagerBooked = rules::checkedAdd(s.totalWagered, totalBet);
+  const bool gameBooked = rules::checkedAdd(s.gamesPlayed, 1);
+  const bool betTaken = rules::checkedAdd(s.bank, -totalBet);
+  winOwed_ = true;
+
+  ctl.showCredit(s.bank);
+  ctl.LABLAST->setCaption(QString::number(totalBet));
+  ctl.lbllast->setCaption(money(totalBet));
+
+  const double ratio = rules::payoutCapRatio(s.totalWon, s.betPerLine, s.totalWagered);
+  if (rules::payoutCapDiscards(s.featureTrigger, ratio)) {
+    // Nothing of this game has been seen: play another in its place.
+    s.featureTrigger = 0;
+    if (wagerBooked) rules::checkedAdd(s.totalWagered, -totalBet);
+    if (wonBooked) rules::checkedAdd(s.totalWon, -static_cast<std::int64_t>(s.spinWin));
+    if (betTaken) rules::checkedAdd(s.bank, totalBet);
+    if (gameBooked) rules::checkedAdd(s.gamesPlayed, -1);
+    s.spinWin = 0;
+    s.outcome.scatterCount = 0;
+    winOwed_ = false;
+    reels_.resolveReel1();
+    return;
+  }
+
+  c.gate.letPendingEventsRun();
+  spin_.spinReels();
+
+  if (s.featureTrigger == 2) {
+    s.keyShortcutOn = false;
+    c.platform.sound.play(c.sounds.sndWave112);
+    c.gate.pause(kFeaturePauseMs);
+    c.gate.letPendingEventsRun();
+  }
+
+  if (s.spinWin > 0) {
+    ctl.Timerwincounter->setEnabled(true);
+    ctl.Timer1->setEnabled(true);
+    if (s.outcome.scatterCount > 1) ctl.Timer2->setEnabled(true);
+    for (int i = 1; i <= 6; ++i) ctl.play[i]->setEnabled(false);
+    for (int i = 1; i <= 5; ++i) ctl.payline[i]->setEnabled(false);
+  }
+
+  if (s.spinWin >= 1)
+    c.platform.sound.play(winSound(c.sounds, rules::winTierSound(s.spinWin)));
+  else
+    s.winCountStep = 0;
+
+  if (s.featureTrigger == 2) {
+    // The flasher's tick is what starts the feature, even with nothing won.
+    ctl.Timer1->setEnabled(true);
+    s.winCountStep = 1;
+    keepWinForFeature();
+    s.outcome.scatterCount = 0;
+    c.platform.sound.playLooping(c.sounds.sndWave116);
+    return;
+  }
+
+  // The credit labels keep the credit after the bet until the count-up ends.
+  creditWin();
+  if (s.spinWin < 1) ctl.LABWIN->setCaption(QStringLiteral("No Win"));
+  ctl.lblwin->setCaption(QStringLiteral(" "));
+  if (s.spinWin > 0) {
+    ctl.doublebutton->setEnabled(true);
+    s.winCountStep = 1;
+  }
+}

@@ -1,0 +1,18 @@
+// The reel spin of a base game: the five strip pictures run together, stop
+// one after another from the left and creep into place, a stop sound as each
+// lands. The thread is blocked throughout; every frame is shown before its
+// pause.
+#pragma once
+
+#include "ui/main_context.hpp"
+
+class SpinAnimation {
+ public:
+  explicit SpinAnimation(const MainContext& context) : c(context) {}
+
+  // Brings every reel picture to the target top of the last outcome.
+  void spinReels();
+
+ private:
+  MainContext c;
+};

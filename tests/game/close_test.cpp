@@ -1,0 +1,75 @@
+// Closing at every point where a base game lets pending events run: the
+// record is saved as the game would have left it once settled, and nothing of
+// the game goes on afterwards.
+#include "base_game_fixture.hpp"
+
+#include <QAction>
+
+namespace {
+
+struct Record {
+  int bank, total, wager, games;
+};
+
+struct CloseCase {
+  const char* what;
+  std::map<std::string, int> stored;
+  std::vector<std::array<int, 5>> games;  // a replayed game draws twice
+  int atYield;
+  bool byExit;
+  Record saved;
+  int featureTotal;
+  int stopSounds;
+};
+class ACloseDuringAGame : public BaseGameTable<CloseCase> {};
+
+void PrintTo(const CloseCase& k, std::ostream* os) { *os << k.what; }
+
+TEST_P(ACloseDuringAGame, SavesTheGameAsSettled) {
+  const CloseCase& k = GetParam();
+  start(k.stored);
+  for (const auto& game : k.games) stops(game);
+  int yields = 0;
+  vp.time.onProcessEvents = [&] {
+    if (++yields != k.atYield) return;
+    if (k.byExit)
+      c().mnuexit->trigger();
+    else
+      w().close();
+  };
+  bet(1);
+
+  ASSERT_EQ(vp.lifetime.ended, 1);
+  EXPECT_EQ(saved("bank"), QString::number(k.saved.bank));
+  EXPECT_EQ(saved("total"), QString::number(k.saved.total));
+  EXPECT_EQ(saved("wager"), QString::number(k.saved.wager));
+  EXPECT_EQ(saved("games"), QString::number(k.saved.games));
+  EXPECT_EQ(s().featureTotal, k.featureTotal);
+  // The game stopped where the close found it.
+  EXPECT_EQ(yields, k.atYield);
+  EXPECT_EQ(played(w().sounds.sndWave114), k.stopSounds);
+}
+
+const std::map<std::string, int> kFresh{{"bank", 100}};
+// A feature that stands: the cap's ratio comes to exactly 150.
+const std::map<std::string, int> kAtTheCap{{"bank", 1000}, {"total", 995}, {"wager", 1180}, {"games", 59}};
+constexpr std::array<int, 5> kWinsTen{1, 1, 6, 1, 5};
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ACloseDuringAGame,
+    ::testing::Values(
+        // The clearing comes before any reel is decided or the bet taken.
+        CloseCase{"win, clearing", kFresh, {kWinsTen}, 1, false, {100, 0, 0, 0}, 0, 0},
+        CloseCase{"win, before the spin", kFresh, {kWinsTen}, 2, false, {90, 10, 20, 1}, 0, 0},
+        CloseCase{"win, by exit before the spin", kFresh, {kWinsTen}, 2, true, {90, 10, 20, 1}, 0, 0},
+        CloseCase{"win, after the game", kFresh, {kWinsTen}, 3, false, {90, 10, 20, 1}, 0, 5},
+        // A won feature keeps its pay for the feature's total.
+        CloseCase{"feature, clearing", kAtTheCap, {kFeature}, 1, false, {1000, 995, 1180, 59}, 0, 0},
+        CloseCase{"feature, before the spin", kAtTheCap, {kFeature}, 2, false, {980, 1000, 1200, 60}, 5, 0},
+        CloseCase{"feature, after its pause", kAtTheCap, {kFeature}, 3, false, {980, 1000, 1200, 60}, 5, 5},
+        CloseCase{"feature, after the game", kAtTheCap, {kFeature}, 4, false, {980, 1000, 1200, 60}, 5, 5},
+        // A discarded game is taken back before its replacement clears.
+        CloseCase{"replay, its clearing", {{"bank", 1000}}, {kFeature, kLosing}, 2, false, {1000, 0, 0, 0}, 0, 0},
+        CloseCase{"replay, before its spin", {{"bank", 1000}}, {kFeature, kLosing}, 3, false, {980, 0, 20, 1}, 0, 0}));
+
+}  // namespace
