@@ -25,10 +25,11 @@ int main(int argc, char** argv) {
   platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
 
   quelm window(desktop);
-  window.Form_Load();
-  // From here on, ending from outside takes the path of closing the window so
-  // nothing is lost. Not before: a record that was never read must not be
-  // saved over the stored one.
-  platform::onTerminationRequest(&window, [&window] { window.Form_QueryUnload(); });
+  // Ending from outside puts the display back from before start-up switches
+  // it; once start-up has read the record, it takes the path of closing the
+  // window so nothing is lost. Not before: a record that was never read must
+  // not be saved over the stored one.
+  const auto termination = platform::startUpGuarded(display, lifetime, [&window] { window.Form_Load(); },
+                                                    [&window] { window.Form_QueryUnload(); });
   return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,22 +43,28 @@ void loadPlayerRecord(GameState& state, platform::SettingsStore& store, const st
   readNumber(store, section, "bank", state.bank, failureAction);
   readNumber(store, section, "games", state.gamesPlayed, failureAction);
   state.currentPlayer = store.readSetting(section, QStringLiteral("currentplayer"));
+  // A store that is there but unreadable looks like a first run; say why once.
+  if (const QString error = store.readError(); !error.isEmpty())
+    std::fprintf(stderr, "quelmar: could not read the settings store (%s); machine %s goes on without its saved record\n",
+                 qPrintable(error), qPrintable(state.currentMachine));
 }
 
 bool savePlayerRecord(const GameState& state, platform::SettingsStore& store) {
   const QString section = playerSection(state.currentMachine);
-  const std::pair<const char*, QString> keys[] = {
-      {"winroll", numberText(state.winRoll)},
-      {"reelspeed", numberText(state.reelSpeed)},
-      {"amountinvested", numberText(state.amountInvested)},
-      {"wager", numberText(state.totalWagered)},
-      {"total", numberText(state.totalWon)},
-      {"bank", numberText(state.bank)},
-      {"games", numberText(state.gamesPlayed)},
-      {"currentplayer", state.currentPlayer},
+  const std::vector<platform::SettingsStore::Write> keys = {
+      {QStringLiteral("winroll"), numberText(state.winRoll)},
+      {QStringLiteral("reelspeed"), numberText(state.reelSpeed)},
+      {QStringLiteral("amountinvested"), numberText(state.amountInvested)},
+      {QStringLiteral("wager"), numberText(state.totalWagered)},
+      {QStringLiteral("total"), numberText(state.totalWon)},
+      {QStringLiteral("bank"), numberText(state.bank)},
+      {QStringLiteral("games"), numberText(state.gamesPlayed)},
+      {QStringLiteral("currentplayer"), state.currentPlayer},
   };
-  bool allWritten = true;
-  for (const auto& [key, text] : keys) allWritten = store.writeSetting(section, QLatin1String(key), text) && allWritten;
+  // One change for the whole record: a large file is rewritten once, and
+  // either all of it lands or the old file stays as it was.
+  const std::vector<bool> stored = store.writeSettings(section, keys);
+  const bool allWritten = std::count(stored.begin(), stored.end(), true) == static_cast<std::ptrdiff_t>(keys.size());
   if (!allWritten)
     std::fprintf(stderr, "quelmar: could not save the record of machine %s to the settings store\n",
                  qPrintable(state.currentMachine));

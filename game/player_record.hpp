@@ -14,11 +14,13 @@ QString playerSection(const QString& machine);
 
 // Reads the eight keys of the current machine in their fixed order. A number
 // that is missing or does not read keeps its value, and failureAction (when
-// given) runs once for it before the next key is read.
+// given) runs once for it before the next key is read. A store that could not
+// be read is reported on standard error, once.
 void loadPlayerRecord(GameState& state, platform::SettingsStore& store,
                       const std::function<void()>& failureAction = {});
 
-// Writes all eight keys, each on its own. Returns false when any write
-// failed; the failure is also reported on standard error, once per save, so
-// the player's data never vanishes unnoticed.
+// Writes all eight keys in their order as one change to the store; a key that
+// fails does not stop the others. Returns false when any key was not stored;
+// that is also reported on standard error, once per save, so the player's
+// data never vanishes unnoticed.
 bool savePlayerRecord(const GameState& state, platform::SettingsStore& store);

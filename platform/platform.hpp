@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -16,11 +17,24 @@ namespace platform {
 // Text values by section and key under one application, per user.
 class SettingsStore {
  public:
+  struct Write {
+    QString key;
+    QString text;
+  };
+
   virtual ~SettingsStore() = default;
-  // The key's text; empty when the key or its section does not exist.
+  // The key's text; empty when the key or its section does not exist, or
+  // when the store could not be read (readError says so).
   virtual QString readSetting(const QString& section, const QString& key) = 0;
-  // Creates section and key as needed. Returns false when it could not be stored.
-  virtual bool writeSetting(const QString& section, const QString& key, const QString& text) = 0;
+  // Why the last read found the store there but unreadable; empty otherwise.
+  virtual QString readError() const = 0;
+  // Writes the keys of one section in the given order as one change, creating
+  // section and keys as needed. Returns, for each key, whether it was stored.
+  virtual std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) = 0;
+
+  bool writeSetting(const QString& section, const QString& key, const QString& text) {
+    return writeSettings(section, {{key, text}}).at(0);
+  }
 };
 
 // Plays WAVE images held in memory, one at a time, never blocking the caller.

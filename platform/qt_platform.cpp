@@ -1,13 +1,17 @@
 #include "platform/qt_platform.hpp"
 
+#include "platform/ini_text.hpp"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -18,32 +22,246 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 // ---------------------------------------------------------------- settings
 
-QtSettingsStore::QtSettingsStore(QString iniPath) : path_(std::move(iniPath)) {}
+QtSettingsStore::QtSettingsStore(QString iniPath, int lockWaitMs)
+    : path_(std::move(iniPath)), lockWaitMs_(lockWaitMs) {}
 
 QString QtSettingsStore::defaultPath(const QString& application) {
   const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   return QDir(dir).filePath(application + QStringLiteral(".ini"));
 }
 
-QString QtSettingsStore::readSetting(const QString& section, const QString& key) {
-  QSettings store(path_, QSettings::IniFormat);
-  const QVariant value = store.value(section + u'/' + key);
-  // A value edited by hand with commas in it comes back as a list.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
-  return value.toString();
+namespace {
+
+QString describe(const QString& path, int error) {
+  return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool QtSettingsStore::writeSetting(const QString& section, const QString& key, const QString& text) {
-  QSettings store(path_, QSettings::IniFormat);
-  if (!store.isWritable()) return false;
-  store.setValue(section + u'/' + key, text);
-  store.sync();
-  return store.status() == QSettings::NoError;
+struct Probe {
+  bool exists = false;
+  QString error;  // set when the file may be there but cannot be looked at
+  QtSettingsStore::FileVersion version;
+};
+
+Probe probe(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return {false, describe(path, errno), {}};
+  }
+  constexpr long long kNano = 1000000000LL;
+  return {true, {},
+          {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+           static_cast<long long>(st.st_size), st.st_mtim.tv_sec * kNano + st.st_mtim.tv_nsec,
+           st.st_ctim.tv_sec * kNano + st.st_ctim.tv_nsec}};
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// The store opened for reading, or the reason it cannot be read.
+bool openForReading(const QString& path, Descriptor& file, QString& error) {
+  // Never blocks, even on something other than a file put in its place.
+  Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+    error = describe(path, errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = describe(path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    return false;
+  }
+  file.reset(fd.release());
+  return true;
+}
+
+// Reads the file from its start, a piece at a time.
+ini::Reader readerOf(int fd, const QString& path, QString& error) {
+  return [fd, &path, &error, offset = off_t{0}](char* into, qsizetype max) mutable -> qsizetype {
+    while (true) {
+      const ssize_t n = ::pread(fd, into, static_cast<std::size_t>(max), offset);
+      if (n >= 0) {
+        offset += n;
+        return n;
+      }
+      if (errno != EINTR) {
+        error = describe(path, errno);
+        return -1;
+      }
+    }
+  };
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Bytes [from, to) of one file appended to another; inside the kernel where
+// it can, as a large file then costs a few milliseconds instead of a copy
+// through our memory.
+bool copyRange(int in, off_t from, off_t to, int out) {
+  while (from < to) {
+    const ssize_t n = ::copy_file_range(in, &from, out, nullptr, static_cast<std::size_t>(to - from), 0);
+    if (n > 0) continue;
+    if (n == 0) return false;  // the file is shorter than it was
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM) return false;
+    std::vector<char> buffer(1 << 20);
+    while (from < to) {
+      const ssize_t got = ::pread(in, buffer.data(), std::min<std::size_t>(buffer.size(), to - from), from);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0 || !writeAll(out, buffer.data(), static_cast<std::size_t>(got))) return false;
+      from += got;
+    }
+  }
+  return true;
+}
+
+// Writes the pieces to a new file beside `target` and renames it over the
+// old one: a failure at any point leaves the old file whole.
+bool replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces,
+                 std::optional<mode_t> oldMode) {
+  const QByteArray name = QFile::encodeName(target);
+  QByteArray temp;
+  Descriptor out;
+  for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {
+    temp = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    // 0666 less the user's umask for a new store, as any new file gets.
+    out.reset(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.get() < 0 && errno != EEXIST) return false;
+  }
+  if (out.get() < 0) return false;
+  bool ok = !oldMode || ::fchmod(out.get(), *oldMode & 07777) == 0;
+  for (const ini::Piece& piece : pieces) {
+    if (!ok) break;
+    ok = piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
+                              : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size()));
+  }
+  ok = ok && ::fsync(out.get()) == 0;
+  ok = ::close(out.release()) == 0 && ok;
+  ok = ok && ::rename(temp.constData(), name.constData()) == 0;
+  if (!ok) ::unlink(temp.constData());
+  return ok;
+}
+
+// A lock file that no running program holds (left by a crash, a full disk or
+// a program that died) would otherwise hold every save until it counts as
+// stale by its age. Running holders keep the file locked for as long as they
+// hold it, so one that can be locked here is abandoned.
+void removeAbandonedLock(const QString& lockPath) {
+  const QByteArray name = QFile::encodeName(lockPath);
+  const Descriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  if (fd.get() < 0) return;
+  struct stat held {}, named {};
+  // Check it is still the same file: another program may have replaced it.
+  if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+    ::unlink(name.constData());
+}
+
+}  // namespace
+
+QString QtSettingsStore::readSetting(const QString& section, const QString& key) {
+  const Probe file = probe(path_);
+  if (!file.exists) {
+    cachedVersion_.reset();
+    cachedSections_.clear();
+    readError_ = file.error;
+    return {};
+  }
+  if (cachedVersion_ != file.version) {
+    cachedVersion_ = file.version;
+    cachedSections_.clear();
+    readError_.clear();
+  }
+  auto it = cachedSections_.find(section);
+  if (it == cachedSections_.end()) {
+    QHash<QString, QString> values;
+    Descriptor fd;
+    QString error;
+    if (!openForReading(path_, fd, error) || !ini::sectionValues(readerOf(fd.get(), path_, error), section, values)) {
+      values.clear();
+      readError_ = error;
+    }
+    it = cachedSections_.insert(section, values);
+  }
+  return it->value(key);
+}
+
+std::vector<bool> QtSettingsStore::writeSettings(const QString& section, const std::vector<Write>& writes) {
+  // Names the file could not hold as given fail on their own; the rest go on.
+  const bool sectionOk = !section.isEmpty() && section.compare(QLatin1String("general"), Qt::CaseInsensitive) != 0;
+  std::vector<bool> stored(writes.size(), false);
+  std::vector<Write> valid;
+  for (const Write& w : writes)
+    if (sectionOk && !w.key.isEmpty()) valid.push_back(w);
+  if (valid.empty()) return stored;
+
+  const bool ok = commit(section, valid);
+  cachedVersion_.reset();
+  cachedSections_.clear();
+  for (std::size_t i = 0; i < writes.size(); ++i) stored[i] = ok && sectionOk && !writes[i].key.isEmpty();
+  return stored;
+}
+
+bool QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
+  const QFileInfo info(path_);
+  if (!QDir().mkpath(info.absolutePath())) return false;
+  // The same lock Qt's settings class takes, so programs using it wait for us.
+  const QString lockPath = path_ + QStringLiteral(".lock");
+  removeAbandonedLock(lockPath);
+  QLockFile lock(lockPath);
+  if (!lock.tryLock(lockWaitMs_)) return false;
+
+  // A link to the store is kept, and the file it names is replaced.
+  const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
+  const Probe file = probe(target);
+  if (!file.error.isEmpty()) return false;
+  Descriptor old;
+  QString error;
+  struct stat st {};
+  // A file we cannot read is never replaced by one holding only our keys.
+  if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0)) return false;
+  const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
+                                  : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
+  if (!pieces) return false;
+  return replaceFile(target, old.get(), *pieces, file.exists ? std::optional<mode_t>(st.st_mode) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- display

@@ -3,6 +3,7 @@
 
 #include "platform/platform.hpp"
 
+#include <QHash>
 #include <QTimer>
 
 #include <memory>
@@ -10,18 +11,38 @@
 
 namespace platform {
 
-// INI file at the standard per-user place, one application's keys.
+// INI file at the standard per-user place, one application's keys, in the
+// form Qt's settings class reads and writes. A change is one atomic rewrite
+// under the file's lock, and leaves every line it does not set as it was.
 class QtSettingsStore final : public SettingsStore {
  public:
-  explicit QtSettingsStore(QString iniPath);
+  // lockWaitMs: how long a change waits for another running program that
+  // holds the lock; a lock file nobody holds is cleared at once.
+  explicit QtSettingsStore(QString iniPath, int lockWaitMs = 5000);
   // Where the application's store lives for this user.
   static QString defaultPath(const QString& application);
 
   QString readSetting(const QString& section, const QString& key) override;
-  bool writeSetting(const QString& section, const QString& key, const QString& text) override;
+  QString readError() const override { return readError_; }
+  std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) override;
+
+  // What identifies one version of the file on disk.
+  struct FileVersion {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modified = 0, changed = 0;  // times in nanoseconds
+    bool operator==(const FileVersion&) const = default;
+  };
 
  private:
+  bool commit(const QString& section, const std::vector<Write>& writes);
+
   QString path_;
+  int lockWaitMs_;
+  QString readError_;
+  // Sections already read from this version of the file: a large file is
+  // read once for a record, not once per key.
+  std::optional<FileVersion> cachedVersion_;
+  QHash<QString, QHash<QString, QString>> cachedSections_;
 };
 
 // What a display offers: its sizes and the one in force.

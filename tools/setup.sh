@@ -40,6 +40,8 @@ case "$mode" in
       [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
     done
     export DISPLAY=":$n"
+    # The screenshot test runs only on the display named here.
+    export QUELMAR_TEST_DISPLAY="$DISPLAY"
     Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT

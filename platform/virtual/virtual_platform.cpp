@@ -122,11 +122,19 @@ QString MemorySettingsStore::readSetting(const QString& section, const QString& 
   return values.value(section + u'/' + key);
 }
 
-bool MemorySettingsStore::writeSetting(const QString& section, const QString& key, const QString& text) {
-  if (failWrites) return false;
-  values.insert(section + u'/' + key, text);
-  writes.append(section + u'/' + key);
-  return true;
+std::vector<bool> MemorySettingsStore::writeSettings(const QString& section, const std::vector<Write>& batch) {
+  ++changes;
+  std::vector<bool> stored;
+  for (const Write& w : batch) {
+    const QString path = section + u'/' + w.key;
+    const bool ok = !failWrites && !failingKeys.contains(path);
+    if (ok) {
+      values.insert(path, w.text);
+      writes.append(path);
+    }
+    stored.push_back(ok);
+  }
+  return stored;
 }
 
 bool MemorySettingsStore::contains(const QString& section, const QString& key) const {

@@ -88,12 +88,16 @@ class VirtualTime final : public EventPump, public TimerFactory {
 class MemorySettingsStore final : public SettingsStore {
  public:
   QString readSetting(const QString& section, const QString& key) override;
-  bool writeSetting(const QString& section, const QString& key, const QString& text) override;
+  QString readError() const override { return unreadable; }
+  std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) override;
 
   bool contains(const QString& section, const QString& key) const;
   QMap<QString, QString> values;  // "section/key" -> text
   QStringList writes;             // "section/key" in the order written
+  int changes = 0;                // calls of writeSettings
   bool failWrites = false;
+  QStringList failingKeys;        // "section/key" that refuse to be written
+  QString unreadable;             // what readError reports
 };
 
 class RecordingSoundPlayer final : public SoundPlayer {

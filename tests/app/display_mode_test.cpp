@@ -1,36 +1,14 @@
+#include "fake_mode_backend.hpp"
 #include "platform/qt_platform.hpp"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
 using Mode = platform::ModeBackend::Mode;
 
-// A display with a fixed list of sizes that records what it was asked.
-class FakeBackend : public platform::ModeBackend {
- public:
-  std::optional<Mode> current() override { return now; }
-  std::optional<Mode> find(int width, int height) override {
-    for (const Mode& m : offered)
-      if (m.width == width && m.height == height) return m;
-    return std::nullopt;
-  }
-  bool apply(const Mode& mode) override {
-    applied.push_back(mode);
-    if (refuse) return false;
-    now = mode;
-    return true;
-  }
-  std::vector<Mode> offered{{1920, 1080, 0}, {800, 600, 1}, {640, 480, 2}};
-  Mode now{1920, 1080, 0};
-  std::vector<Mode> applied;
-  bool refuse = false;
-};
-
 TEST(ModeSwitcher, RestoresTheModeInForceBeforeTheFirstChange) {
-  FakeBackend display;
+  FakeModeBackend display;
   platform::ModeSwitcher switcher(display);
   switcher.changeDisplayMode(800, 600);
   switcher.changeDisplayMode(640, 480);
@@ -44,7 +22,7 @@ TEST(ModeSwitcher, RestoresTheModeInForceBeforeTheFirstChange) {
 }
 
 TEST(ModeSwitcher, AModeTheDisplayLacksOrRefusesChangesNothing) {
-  FakeBackend display;
+  FakeModeBackend display;
   platform::ModeSwitcher switcher(display);
   switcher.changeDisplayMode(1024, 768);  // not offered
   EXPECT_TRUE(display.applied.empty());
@@ -58,7 +36,7 @@ TEST(ModeSwitcher, AModeTheDisplayLacksOrRefusesChangesNothing) {
 }
 
 TEST(ModeSwitcher, AlreadyInTheModeRecordsNothing) {
-  FakeBackend display;
+  FakeModeBackend display;
   display.now = {800, 600, 1};
   platform::ModeSwitcher switcher(display);
   switcher.changeDisplayMode(800, 600);

@@ -6,11 +6,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -94,7 +103,9 @@ TEST_F(PlayerRecordTest, EmptyStoreChangesNothingAndRunsTheFailureActionPerNumbe
   state.reelSpeed = 4;
   state.currentPlayer = QStringLiteral("old");
   int failures = 0;
+  testing::internal::CaptureStderr();
   loadPlayerRecord(state, settings, [&] { ++failures; });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // a first run is nothing to report
   EXPECT_EQ(failures, 7);
   EXPECT_EQ(state.bank, 77);
   EXPECT_EQ(state.reelSpeed, 4);
@@ -171,6 +182,76 @@ TEST_F(PlayerRecordTest, AFailedSaveIsReported) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }
 
+TEST_F(PlayerRecordTest, TheRecordIsOneChangeAndAKeyThatFailsStopsNoOther) {
+  settings.failingKeys = QStringList{"player1/bank"};
+  state.bank = 5;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savePlayerRecord(state, settings));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quelmar: could not save the record of machine 1 to the settings store\n");
+  EXPECT_EQ(settings.changes, 1);
+  EXPECT_EQ(settings.writes, (QStringList{"player1/winroll", "player1/reelspeed", "player1/amountinvested",
+                                          "player1/wager", "player1/total", "player1/games",
+                                          "player1/currentplayer"}));
+}
+
+TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
+  settings.unreadable = QStringLiteral("/home/ann/.config/velmora.ini: Permission denied");
+  state.bank = 3;
+  int failures = 0;
+  testing::internal::CaptureStderr();
+  loadPlayerRecord(state, settings, [&] { ++failures; });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quelmar: could not read the settings store (/home/ann/.config/velmora.ini: Permission denied); "
+            "machine 1 goes on without its saved record\n");
+  EXPECT_EQ(failures, 7);
+  EXPECT_EQ(state.bank, 3);
+}
+
+// Root reads and writes whatever it likes; a test of refused access takes
+// that from the calling thread while it runs, as the store works on it.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    header_.pid = 0;
+    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      lowered[cap / 32].effective &= ~(1u << (cap % 32));
+    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~AsOrdinaryUser() {
+    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool lowered_ = false;
+};
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The record as Qt's settings class looks each key up, as earlier versions did.
+QStringList qtRecord(const QString& path) {
+  QStringList values;
+  for (const char* key : {"winroll", "reelspeed", "amountinvested", "wager", "total", "bank", "games", "currentplayer"}) {
+    QSettings settings(path, QSettings::IniFormat);
+    values.append(settings.value(QStringLiteral("player1/") + QLatin1String(key), QStringLiteral("<missing>")).toString());
+  }
+  return values;
+}
+
 // The real store on disk.
 class IniStoreTest : public ::testing::Test {
  protected:
@@ -226,6 +307,190 @@ TEST_F(IniStoreTest, AStoreThatCannotBeWrittenSaysSo) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("velmora.ini"));
   platform::QtSettingsStore store(path());
   EXPECT_FALSE(store.writeSetting("player1", "bank", "10"));
+}
+
+}  // namespace
+
+namespace {
+
+GameState aRecord() {
+  GameState state;
+  state.currentMachine = QStringLiteral("1");
+  state.winRoll = 1;
+  state.reelSpeed = 4;
+  state.amountInvested = 5000;
+  state.totalWagered = 400;
+  state.totalWon = 150;
+  state.bank = -150;
+  state.gamesPlayed = 2;
+  state.currentPlayer = QStringLiteral("Ann, \"the\" 2nd");
+  return state;
+}
+
+const QStringList kSaved{"1", "4", "5000", "400", "150", "-150", "2", "Ann, \"the\" 2nd"};
+
+QByteArray randomBytes(int size, unsigned seed) {
+  std::mt19937 random(seed);
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (char& b : bytes) b = static_cast<char>(random());
+  return bytes;
+}
+
+TEST_F(IniStoreTest, DamagedFilesTakeTheSaveWithoutAWarningAndKeepTheirContent) {
+  const struct {
+    const char* name;
+    QByteArray before;
+    QByteArray kept;  // must be in the file, unchanged, after the save
+    bool keptFirst;   // and where it was
+  } cases[] = {
+      {"byte order mark", "\xef\xbb\xbf[player2]\nbank=7\n[player1]\nbank=150\ncurrentplayer=Ann\n",
+       "\xef\xbb\xbf[player2]\nbank=7\n[player1]\n", true},
+      {"random bytes", randomBytes(4096, 11), randomBytes(4096, 11), true},
+      // The record cannot follow an open quote: it goes first.
+      {"random bytes that end inside a quote", randomBytes(300, 5) + "\n[x]\nname=\"open",
+       randomBytes(300, 5) + "\n[x]\nname=\"open", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(path(), c.before);
+    platform::QtSettingsStore store(path());
+    GameState state = aRecord();
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(state, store);
+    state = aRecord();
+    EXPECT_TRUE(savePlayerRecord(state, store));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const QByteArray after = contents(path());
+    EXPECT_EQ(after.startsWith(c.kept), c.keptFirst);
+    EXPECT_TRUE(after.contains(c.kept));
+    EXPECT_EQ(qtRecord(path()), kSaved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"velmora.ini"});
+  }
+}
+
+TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
+  const QByteArray before = "[player1]\nbank=5\n[player2]\nbank=7\n";
+  put(path(), before);
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  bool saved = true;
+  std::string err;
+  {
+    AsOrdinaryUser user;
+    platform::QtSettingsStore store(path());
+    testing::internal::CaptureStderr();
+    saved = savePlayerRecord(aRecord(), store);
+    err = testing::internal::GetCapturedStderr();
+  }
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(err, "quelmar: could not save the record of machine 1 to the settings store\n");
+  EXPECT_EQ(contents(path()), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
+}
+
+TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
+  const QByteArray before = "[player1]\nbank=5\n[player2]\nbank=7\n";
+  put(path(), before);
+  ASSERT_TRUE(QFile::setPermissions(path(), QFile::WriteOwner));
+  GameState state;
+  state.bank = 9;
+  int failures = 0;
+  bool saved = true;
+  std::string err;
+  {
+    AsOrdinaryUser user;
+    platform::QtSettingsStore store(path());
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(state, store, [&] { ++failures; });
+    saved = savePlayerRecord(state, store);
+    err = testing::internal::GetCapturedStderr();
+  }
+  QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_EQ(failures, 7);
+  EXPECT_EQ(state.bank, 9);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(err, "quelmar: could not read the settings store (" + path().toStdString() +
+                     ": Permission denied); machine 1 goes on without its saved record\n"
+                     "quelmar: could not save the record of machine 1 to the settings store\n");
+  EXPECT_EQ(contents(path()), before);
+}
+
+TEST_F(IniStoreTest, ALockFileNobodyHoldsIsClearedAtOnce) {
+  const QByteArray ownPid = QByteArray::number(::getpid());
+  const struct {
+    const char* name;
+    QByteArray lock;
+  } cases[] = {
+      {"empty", ""},
+      {"cut short", "12"},
+      {"of a program that ended", "999999999\nquelmar\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+      {"naming a running program that does not hold it", ownPid + "\nrecord_store_test\n" +
+                                                              QSysInfo::machineHostName().toUtf8() + "\n"},
+      {"of another machine", "4242\nquelmar\nelsewhere\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path());
+    put(path() + ".lock", c.lock);
+    // No waiting at all: only a lock cleared at once lets the save through.
+    platform::QtSettingsStore store(path(), 0);
+    EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+    EXPECT_EQ(qtRecord(path()), kSaved);
+    EXPECT_FALSE(QFile::exists(path() + ".lock"));
+  }
+}
+
+TEST_F(IniStoreTest, ALockThatARunningProgramHoldsIsWaitedFor) {
+  put(path(), "[player1]\nbank=5\n");
+  QLockFile held(path() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+  platform::QtSettingsStore store(path(), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savePlayerRecord(aRecord(), store));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save"), std::string::npos);
+  EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
+  held.unlock();
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+}
+
+TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
+  // Sections either side of the record, in lines that cross the pieces the
+  // file is read in.
+  QByteArray junk;
+  for (int i = 0; junk.size() < 12 << 20; ++i)
+    junk += "[junk" + QByteArray::number(i) + "]\nkey=" + QByteArray(80 + i % 7, 'x') + "\n";
+  const QByteArray half = junk.left(junk.lastIndexOf('[', junk.size() / 2));
+  const QByteArray rest = junk.sliced(half.size());
+  put(path(), half + "[player1]\nbank=150\ncurrentplayer=Ann\n" + rest);
+
+  platform::QtSettingsStore store(path());
+  GameState state;
+  loadPlayerRecord(state, store);
+  EXPECT_EQ(state.bank, 150);
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+
+  const QByteArray after = contents(path());
+  EXPECT_TRUE(after.startsWith(half + "[player1]\n"));
+  EXPECT_TRUE(after.endsWith(rest));
+  platform::QtSettingsStore again(path());
+  GameState back;
+  loadPlayerRecord(back, again);
+  EXPECT_EQ(back.bank, -150);
+  EXPECT_EQ(back.currentPlayer, aRecord().currentPlayer);
+}
+
+TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {
+  const QString real = QDir(dir.path()).filePath("real.ini");
+  put(real, "[player2]\nbank=7\n");
+  ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(QFile::link(real, path()));
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(QFileInfo(path()).isSymLink());
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(qtRecord(real), kSaved);
 }
 
 }  // namespace

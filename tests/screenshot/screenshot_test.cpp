@@ -4,8 +4,12 @@
 // same on a desktop set to 120 dots per inch, where the program must refuse
 // to start and leave the stored record alone.
 //
+// It runs only on the private X server that the test command starts and
+// names in QUELMAR_TEST_DISPLAY, never on a desktop, and puts back what it
+// changes there: the root window's resources and the screen's size.
+//
 // Usage: screenshot_test <quelmar binary> <artefacts folder>
-// Exits 77 (skipped) without an X display.
+// Exits 77 (skipped) anywhere else.
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +24,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <cstdio>
 #include <cstring>
@@ -113,18 +118,82 @@ QImage photograph(const Found& window, const QString& folder, const QString& nam
   return shot.toImage();
 }
 
-void setDesktopDpi(Display* display, const char* resources) {
-  const Atom manager = XInternAtom(display, "RESOURCE_MANAGER", False);
-  if (resources)
-    XChangeProperty(display, DefaultRootWindow(display), manager, XA_STRING, 8, PropModeReplace,
+// The root window's X resources, where the desktop's dots per inch are
+// read from; put back as they were when this goes.
+class DesktopResources {
+ public:
+  explicit DesktopResources(Display* display)
+      : display_(display), atom_(XInternAtom(display, "RESOURCE_MANAGER", False)) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), atom_, 0, 1 << 24, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        type != None) {
+      saved_ = Saved{type, format, QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(count * format / 8))};
+    }
+    if (data) XFree(data);
+  }
+  ~DesktopResources() {
+    if (saved_)
+      XChangeProperty(display_, DefaultRootWindow(display_), atom_, saved_->type, saved_->format, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(saved_->bytes.constData()),
+                      static_cast<int>(saved_->bytes.size() / (saved_->format / 8)));
+    else
+      XDeleteProperty(display_, DefaultRootWindow(display_), atom_);
+    XSync(display_, False);
+  }
+  void set(const char* resources) {
+    XChangeProperty(display_, DefaultRootWindow(display_), atom_, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(resources), static_cast<int>(std::strlen(resources)));
-  else
-    XDeleteProperty(display, DefaultRootWindow(display), manager);
-  XSync(display, False);
-}
+    XSync(display_, False);
+  }
+
+ private:
+  struct Saved {
+    Atom type;
+    int format;
+    QByteArray bytes;
+  };
+  Display* display_;
+  Atom atom_;
+  std::optional<Saved> saved_;
+};
+
+// The screen's size; put back when this goes if the game left it changed.
+class ScreenSize {
+ public:
+  explicit ScreenSize(Display* display) : display_(display) { size_ = current(&rotation_); }
+  ~ScreenSize() {
+    if (!size_ || current() == size_) return;
+    if (XRRScreenConfiguration* config = XRRGetScreenInfo(display_, DefaultRootWindow(display_))) {
+      XRRSetScreenConfig(display_, config, DefaultRootWindow(display_), *size_, rotation_, CurrentTime);
+      XRRFreeScreenConfigInfo(config);
+    }
+    XSync(display_, False);
+  }
+
+ private:
+  std::optional<SizeID> current(Rotation* rotation = nullptr) const {
+    int eventBase = 0, errorBase = 0;
+    if (!XRRQueryExtension(display_, &eventBase, &errorBase)) return std::nullopt;
+    XRRScreenConfiguration* config = XRRGetScreenInfo(display_, DefaultRootWindow(display_));
+    if (!config) return std::nullopt;
+    Rotation r = 0;
+    const SizeID id = XRRConfigCurrentConfiguration(config, &r);
+    XRRFreeScreenConfigInfo(config);
+    if (rotation) *rotation = r;
+    return id;
+  }
+  Display* display_;
+  std::optional<SizeID> size_;
+  Rotation rotation_ = 0;
+};
 
 int playOnce(const QString& binary, const QString& folder, Display* display) {
   const QSize before = QGuiApplication::primaryScreen()->size();
+  const ScreenSize screen(display);
   QTemporaryDir config;
   Game game(binary, config.path());
   if (!game.started()) return fail("the program did not start");
@@ -156,12 +225,13 @@ int refuseLargeFonts(const QString& binary, const QString& folder, Display* disp
     QSettings stored(ini, QSettings::IniFormat);
     stored.setValue("player1/bank", "500");
   }
-  setDesktopDpi(display, "Xft.dpi:\t120\n");
+  const ScreenSize screen(display);
+  DesktopResources resources(display);
+  resources.set("Xft.dpi:\t120\n");
   Game game(binary, config.path());
-  const bool started = game.started();
-  const auto box = started ? waitForWindow(display, game, "               LARGE FONTS BEING USED !!!") : std::nullopt;
+  const auto box = game.started() ? waitForWindow(display, game, "               LARGE FONTS BEING USED !!!")
+                                  : std::nullopt;
   const bool mainWindow = findWindow(display, DefaultRootWindow(display), "Current Player").has_value();
-  setDesktopDpi(display, nullptr);
   if (!box) return fail("no large-fonts message at 120 dots per inch");
   photograph(*box, folder, "large-fonts.png");
   if (mainWindow) return fail("the main window showed at 120 dots per inch");
@@ -176,8 +246,13 @@ int refuseLargeFonts(const QString& binary, const QString& folder, Display* disp
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    std::fprintf(stderr, "screenshot_test: no X display, skipped\n");
+  // The game switches the screen's size and the test sets the desktop's
+  // resources: never on a desktop someone works at.
+  const QByteArray display = qgetenv("DISPLAY");
+  if (display.isEmpty() || display != qgetenv("QUELMAR_TEST_DISPLAY")) {
+    std::fprintf(stderr,
+                 "screenshot_test: skipped: runs only on the private X server that the test command "
+                 "(tools/setup.sh test) starts and names in QUELMAR_TEST_DISPLAY\n");
     return 77;
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
@@ -187,10 +262,10 @@ int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argv[2]);
 
   // Our own connection also keeps the server from resetting between runs.
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return fail("cannot open the display");
-  int result = playOnce(binary, folder, display);
-  if (result == 0) result = refuseLargeFonts(binary, folder, display);
-  XCloseDisplay(display);
+  Display* x = XOpenDisplay(nullptr);
+  if (!x) return fail("cannot open the display");
+  int result = playOnce(binary, folder, x);
+  if (result == 0) result = refuseLargeFonts(binary, folder, x);
+  XCloseDisplay(x);
   return result;
 }

@@ -366,9 +366,10 @@ class HistoryStore final : public platform::SettingsStore {
   QString readSetting(const QString& section, const QString& key) override {
     return memory.readSetting(section, key);
   }
-  bool writeSetting(const QString& section, const QString& key, const QString& text) override {
-    history << section + u'/' + key + u'=' + text;
-    return memory.writeSetting(section, key, text);
+  QString readError() const override { return memory.readError(); }
+  std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) override {
+    for (const Write& w : writes) history << section + u'/' + w.key + u'=' + w.text;
+    return memory.writeSettings(section, writes);
   }
   platform::MemorySettingsStore memory;
   QStringList history;

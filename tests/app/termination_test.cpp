@@ -1,0 +1,88 @@
+// Ending the real program from outside, over the virtual platform with the
+// real display-mode switcher on a fake display.
+#include "fake_mode_backend.hpp"
+#include "platform/termination.hpp"
+#include "platform/virtual/virtual_platform.hpp"
+#include "ui/quelm.hpp"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using Mode = platform::ModeBackend::Mode;
+const Mode kDesktop{1920, 1080, 0};
+
+class TerminationTest : public ::testing::Test {
+ protected:
+  TerminationTest() {
+    vp.settings.values.insert("player1/bank", "500");
+    vp.settings.values.insert("player1/currentplayer", "Ann");
+  }
+
+  std::unique_ptr<platform::TerminationRequests> startUp() {
+    return platform::startUpGuarded(switcher, vp.lifetime, [this] { window.Form_Load(); },
+                                    [this] { window.Form_QueryUnload(); });
+  }
+
+  // Lets the event loop run until the program has ended; a request that
+  // goes astray leaves it running.
+  void runUntilEnded() {
+    const QDeadlineTimer limit(10000);
+    while (vp.lifetime.ended == 0 && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+
+  platform::VirtualPlatform vp;
+  FakeModeBackend display;
+  platform::ModeSwitcher switcher{display};
+  platform::Platform platform{vp.settings, vp.sound, switcher, vp.screen, vp.time,
+                              vp.time,     vp.random, vp.links, vp.dialogs, vp.lifetime};
+  quelm window{platform};
+};
+
+TEST_F(TerminationTest, ASignalDuringStartUpPutsTheDisplayBackAndSavesNothing) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    vp.lifetime.ended = 0;
+    display.now = kDesktop;
+    display.applied.clear();
+    // Right after the switch to 800 x 600, before the record is read.
+    display.afterApply = [&] {
+      display.afterApply = nullptr;
+      std::raise(sig);
+    };
+    const auto requests = startUp();
+
+    EXPECT_EQ(vp.lifetime.ended, 1);
+    EXPECT_EQ(display.applied, (std::vector<Mode>{{800, 600, 1}, kDesktop}));
+    EXPECT_EQ(display.now, kDesktop);
+    EXPECT_TRUE(vp.settings.writes.isEmpty());
+  }
+}
+
+TEST_F(TerminationTest, ASignalAfterStartUpClosesTheWindowAndSaves) {
+  const auto requests = startUp();
+  EXPECT_EQ(display.now, (Mode{800, 600, 1}));
+  EXPECT_EQ(vp.lifetime.ended, 0);
+
+  std::raise(SIGTERM);
+  runUntilEnded();
+  EXPECT_EQ(vp.lifetime.ended, 1);
+  EXPECT_EQ(display.now, kDesktop);
+  EXPECT_EQ(vp.settings.writes.size(), 8);
+  EXPECT_EQ(vp.settings.values.value("player1/bank"), "500");
+}
+
+TEST_F(TerminationTest, SignalsGetTheirEarlierHandlingBackAfterwards) {
+  struct sigaction before {}, after {};
+  ::sigaction(SIGTERM, nullptr, &before);
+  { const auto requests = startUp(); }
+  ::sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+}  // namespace
