@@ -1,7 +1,8 @@
 // Evaluates every base outcome (22^5 stop combinations) with the game's own
 // outcome and evaluation, and every feature they win with its fifteen free
-// games, at one coin per line. Prints the exact return as fractions.
-#include <chrono>
+// games, at one coin per line. Prints the exact return as fractions, and the
+// spread of one game's return, from which a run of play can be judged.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,65 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/evaluation.hpp"
+#include "bench/rules/par_table.hpp"
 #include "game/rules/outcome.hpp"
-#include "game/rules/paytable.hpp"
+#include "game/rules/reels.hpp"
 
 namespace {
-
-using rules::kStops;
-
-struct Sheet {
-  std::int64_t games = 0;
-  std::int64_t linePay = 0;
-  std::int64_t scatterPay = 0;
-  std::int64_t hits = 0;
-  std::int64_t features = 0;
-  std::int64_t freePay = 0;
-  double baseSeconds = 0;
-  double freeSeconds = 0;
-};
-
-Sheet enumerate(int lines) {
-  using Clock = std::chrono::steady_clock;
-  constexpr int kBet = 1;
-  Sheet sheet;
-  rules::ReelOutcome o;
-  rules::Win win;
-  const auto start = Clock::now();
-  Clock::duration inFeatures{};
-  for (int a = 1; a <= kStops; ++a) {
-    for (int b = 1; b <= kStops; ++b) {
-      for (int c = 1; c <= kStops; ++c) {
-        for (int d = 1; d <= kStops; ++d) {
-          for (int e = 1; e <= kStops; ++e) {
-            std::int16_t trigger = 0;
-            rules::resolveBaseGame({a, b, c, d, e}, o, trigger);
-            rules::evaluateBaseGame(o, kBet, lines, win.record());
-            const std::int64_t scatter = rules::scatterMultiplier(o.scatterCount) * kBet * lines;
-            ++sheet.games;
-            sheet.scatterPay += scatter;
-            sheet.linePay += win.spinWin - scatter;
-            sheet.hits += win.spinWin > 0;
-            if (trigger != 2) continue;
-            const auto featureStart = Clock::now();
-            ++sheet.features;
-            for (int n = 1; n <= rules::kFreeGames; ++n) {
-              rules::resolveFreeGame(n, o, trigger);
-              rules::evaluateFreeGame(o, kBet, lines, win.record());
-              sheet.freePay += win.spinWin;
-            }
-            inFeatures += Clock::now() - featureStart;
-          }
-        }
-      }
-    }
-  }
-  const auto total = Clock::now() - start;
-  sheet.freeSeconds = std::chrono::duration<double>(inFeatures).count();
-  sheet.baseSeconds = std::chrono::duration<double>(total - inFeatures).count();
-  return sheet;
-}
 
 std::string fraction(std::int64_t num, std::int64_t den) {
   const std::int64_t g = std::gcd(num, den);
@@ -95,7 +42,7 @@ int main(int argc, char** argv) {
   }
   std::printf("par sheet: every one of 22^5 base outcomes, 1 coin per line, no payout cap\n");
   for (int lines : lineChoices) {
-    const Sheet s = enumerate(lines);
+    const par::LineTable s = par::enumerate(lines);
     const std::int64_t n = s.games;
     const std::int64_t stake = n * lines;
     std::printf("\n== %d line%s (total bet %d) ==\n", lines, lines == 1 ? "" : "s", lines);
@@ -108,6 +55,13 @@ int main(int argc, char** argv) {
     std::printf("free games total per feature   %s\n", fraction(s.freePay, s.features).c_str());
     std::printf("return with the feature        %s\n",
                 fraction(s.linePay + s.scatterPay + s.freePay, stake).c_str());
+    // One game's return per coin staked: its value over the total bet.
+    const par::Moments m = par::moments(s);
+    std::printf("return per game: mean %.10f, variance %.6f, standard deviation %.6f\n", m.mean / lines,
+                m.variance / (lines * lines), std::sqrt(m.variance) / lines);
+    const par::Moments noFeature = par::momentsWithFeaturesUpTo(s, -1);
+    std::printf("without features (all replaced, as a capped machine plays): mean %.10f, standard deviation %.6f\n",
+                noFeature.mean / lines, std::sqrt(noFeature.variance) / lines);
     const std::int64_t freeGames = s.features * rules::kFreeGames;
     std::printf("base games:  %.3f s, %.1f ns per game\n", s.baseSeconds, s.baseSeconds * 1e9 / n);
     std::printf("free games:  %.3f s for %lld, %.1f ns per game\n", s.freeSeconds,

@@ -33,6 +33,11 @@ void VirtualTimer::setInterval(int ms) {
 
 // ---------------------------------------------------------------- clock
 
+void VirtualTime::forgetHistory() {
+  sleeps_.clear();
+  processEventsCalls_ = 0;
+}
+
 void VirtualTime::sleep(int ms) {
   if (onSleep) onSleep(ms);
   sleeps_.push_back(ms);

@@ -45,6 +45,8 @@ class VirtualTimer final : public Timer {
 class VirtualTime final : public EventPump, public TimerFactory {
  public:
   std::int64_t now() const { return now_; }
+  // Drops the record of pauses and calls kept so far; long runs need none of it.
+  void forgetHistory();
 
   void sleep(int ms) override;
   // Runs what is due by now: timers and posted events, in order.

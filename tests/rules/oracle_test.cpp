@@ -1,86 +1,21 @@
 // The evaluation against a plain reading of the rules from the symbols in
-// view: which reels show a symbol (or a wild) on each payline, and which runs
-// pay. It shares nothing with the line-code scheme under test.
+// view (tests/support/plain_rules.hpp), which shares nothing with the
+// line-code scheme under test.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 
 #include "game/rules/evaluation.hpp"
+#include "tests/support/plain_rules.hpp"
 
 namespace rules {
 namespace {
 
-struct Grid {
-  // view[reel][row]; wildReel is the walking wild's reel, wildRow its row.
-  std::array<std::array<Symbol, 3>, kReels + 1> view{};
-  int wildReel = 0;
-  int wildRow = -1;
-};
+using plain::gridOf;
+using Expected = plain::Pay;
 
-Grid gridOf(const std::array<int, 5>& stops, int freeGame) {
-  Grid g;
-  for (int reel = 1; reel <= kReels; ++reel) {
-    for (int row = 0; row < 3; ++row) g.view[reel][row] = stripSymbol(reel, stops[reel - 1] + row);
-  }
-  if (freeGame > 0) {
-    g.wildReel = reelOfCell(freeGame);
-    g.wildRow = static_cast<int>(rowOfCell(freeGame));
-  }
-  return g;
-}
-
-struct Expected {
-  std::int32_t spinWin = 0;
-  std::array<int, kPaylines + 1> mark{};
-};
-
-Expected oracle(const Grid& g, int bet, int lines, bool freeGame) {
-  Expected e;
-  if (!freeGame) {
-    int clams = 0;
-    for (int reel = 1; reel <= kReels; ++reel) {
-      for (Symbol s : g.view[reel]) clams += s == Symbol::Clam;
-    }
-    e.spinWin += scatterMultiplier(clams) * bet * lines;
-  }
-  for (int line = 1; line <= lines; ++line) {
-    for (const PayEntry& p : freeGame ? freePayTable() : basePayTable()) {
-      std::array<bool, kReels + 1> match{};
-      for (int reel = 1; reel <= kReels; ++reel) {
-        const int row = static_cast<int>(paylineRow(line, reel));
-        if (reel == g.wildReel) {
-          match[reel] = row == g.wildRow;
-        } else {
-          const Symbol s = g.view[reel][row];
-          match[reel] = s == p.symbol || s == Symbol::Wild;
-        }
-      }
-      auto has = [&](int r) { return match[r]; };
-      // In free games a run pays only when it takes in the walking wild.
-      auto runHasWild = [&](int from, int to) {
-        return !freeGame || (g.wildReel >= from && g.wildReel <= to);
-      };
-      int multiple = 0, mark = 0;
-      if (has(1) && has(2) && has(3) && has(4) && has(5) && runHasWild(1, 5)) {
-        multiple = p.five, mark = 5;
-      } else if (has(1) && has(2) && has(3) && has(4) && runHasWild(1, 4)) {
-        multiple = p.four, mark = 4;
-      } else if (has(2) && has(3) && has(4) && has(5) && runHasWild(2, 5)) {
-        multiple = p.four, mark = 8;
-      } else if (has(1) && has(2) && has(3) && !has(4) && runHasWild(1, 3)) {
-        multiple = p.three, mark = 3;
-      } else if (has(3) && has(4) && has(5) && !has(2) && runHasWild(3, 5)) {
-        multiple = p.three, mark = 7;
-      }
-      if (mark) {
-        e.spinWin += bet * multiple;
-        e.mark[line] = mark;
-      }
-    }
-  }
-  return e;
-}
+Expected oracle(const plain::Grid& g, int bet, int lines, bool freeGame) { return plain::pay(g, bet, lines, freeGame); }
 
 void expectSame(const Expected& e, const Win& win, int lines) {
   EXPECT_EQ(win.spinWin, e.spinWin);
@@ -106,7 +41,7 @@ TEST(Oracle, BaseGamesAgreeWithThePlainRules) {
     resolveBaseGame(stops, o, trigger);
     Win win;
     evaluateBaseGame(o, bet, lines, win.record());
-    const Grid g = gridOf(stops, 0);
+    const plain::Grid g = gridOf(stops, 0);
     SCOPED_TRACE(::testing::Message() << stops[0] << "," << stops[1] << "," << stops[2] << ","
                                       << stops[3] << "," << stops[4] << " lines " << lines);
     expectSame(oracle(g, bet, lines, false), win, lines);
