@@ -2,6 +2,7 @@
 #include "platform/qt_platform.hpp"
 #include "platform/sound_player.hpp"
 #include "platform/termination.hpp"
+#include "ui/game_style.hpp"
 #include "ui/quelm.hpp"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quelmar"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quelmar"));
+  QApplication::setStyle(new ui::GameStyle);
 
   platform::QtSettingsStore settings(platform::QtSettingsStore::defaultPath(QStringLiteral("velmora")));
   platform::QtSoundPlayer sound;

@@ -1,6 +1,6 @@
 #include "game/sound_bank.hpp"
 
-#include <QFile>
+#include <QResource>
 #include <QString>
 
 void SoundBank::load() {
@@ -16,8 +16,14 @@ void SoundBank::load() {
       {114, &SoundBank::sndWave114}, {116, &SoundBank::sndWave116}, {117, &SoundBank::sndWave117},
   };
   for (const Entry& e : kEntries) {
-    QFile file(QStringLiteral(":/WAVE/RESOURCE_ID_%1").arg(e.id));
+    const QResource wave(QStringLiteral(":/WAVE/RESOURCE_ID_%1").arg(e.id));
     QByteArray& buffer = this->*e.buffer;
-    buffer = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!wave.isValid())
+      buffer.clear();
+    else if (wave.compressionAlgorithm() == QResource::NoCompression)
+      // Embedded as it plays: taken where it lies, nothing copied.
+      buffer = QByteArray::fromRawData(reinterpret_cast<const char*>(wave.data()), wave.size());
+    else
+      buffer = wave.uncompressedData();
   }
 }

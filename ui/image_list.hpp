@@ -1,6 +1,8 @@
-// A numbered list of pictures, taken by number from 1.
+// A numbered list of pictures, taken by number from 1. Each picture is
+// unpacked when it is first taken, so start-up pays only for those it shows.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 #include <vector>
@@ -9,15 +11,21 @@ namespace ui {
 
 class ImageList {
  public:
-  void add(const QPixmap& picture) { pictures_.push_back(picture); }
+  ImageList() = default;
+  ImageList(int count, QImage (*source)(int)) : source_(source), pictures_(static_cast<std::size_t>(count)) {}
+
   // An empty picture for a number outside the list.
   QPixmap picture(int n) const {
-    return n >= 1 && n <= count() ? pictures_[static_cast<std::size_t>(n - 1)] : QPixmap();
+    if (n < 1 || n > count()) return QPixmap();
+    QPixmap& p = pictures_[static_cast<std::size_t>(n - 1)];
+    if (p.isNull() && source_) p = QPixmap::fromImage(source_(n));
+    return p;
   }
   int count() const { return static_cast<int>(pictures_.size()); }
 
  private:
-  std::vector<QPixmap> pictures_;
+  QImage (*source_)(int) = nullptr;
+  mutable std::vector<QPixmap> pictures_;
 };
 
 }  // namespace ui

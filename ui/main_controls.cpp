@@ -40,12 +40,6 @@ QFont fontOf(const FontDef& def) {
 
 namespace {
 
-ImageList listOf(int count, QImage (*picture)(int)) {
-  ImageList list;
-  for (int n = 1; n <= count; ++n) list.add(QPixmap::fromImage(picture(n)));
-  return list;
-}
-
 QRect pixelRect(const ControlDef& def) { return QRect(px(def.left), px(def.top), px(def.width), px(def.height)); }
 
 class Builder {
@@ -239,11 +233,11 @@ void buildMainControls(QMainWindow& window, MainControls& c, platform::TimerFact
   c.surface->setBackground(QPixmap::fromImage(art::pictures::background()));
   window.setCentralWidget(c.surface);
 
-  c.ImageList1 = listOf(art::kImageList1Count, art::pictures::imageList1);
-  c.ImageList2 = listOf(art::kImageList2Count, art::pictures::imageList2);
-  c.linepics = listOf(art::kLinePicCount, art::pictures::linePic);
-  c.imagelistcards = listOf(art::kCardCount, art::pictures::card);
-  c.ImageList3 = listOf(art::kImageList3Count, art::pictures::imageList3);
+  c.ImageList1 = ImageList(art::kImageList1Count, art::pictures::imageList1);
+  c.ImageList2 = ImageList(art::kImageList2Count, art::pictures::imageList2);
+  c.linepics = ImageList(art::kLinePicCount, art::pictures::linePic);
+  c.imagelistcards = ImageList(art::kCardCount, art::pictures::card);
+  c.ImageList3 = ImageList(art::kImageList3Count, art::pictures::imageList3);
 
   Builder builder(window, c);
   builder.menu();

@@ -5,8 +5,9 @@
 //
 // "Painted" is the first moment from which the window's pixels, read back
 // from the X server every millisecond or so, equal what it shows once it has
-// settled (1.5 s after mapping). The resident memory of the idle program is
-// read at that point too.
+// settled (1.5 s after mapping). The processor time the program had used by
+// then is given too: on a busy machine the wall time mostly measures the
+// others. The resident memory of the idle program is read at the end.
 //
 // Usage: launch_time [runs=10] [path/to/quelmar]   on the display in DISPLAY
 // (a private Xvfb; the program switches that display's mode at start-up).
@@ -67,6 +68,19 @@ std::uint64_t pixels(Display* d, Window w) {
   return h == 0 ? 1 : h;
 }
 
+// Processor time the process has had so far, all its threads, in ms.
+double cpuMs(pid_t pid) {
+  double ns = 0;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double onCpu = 0;
+    if (stat >> onCpu) ns += onCpu;
+  }
+  return ns / 1e6;
+}
+
 long residentKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -78,6 +92,7 @@ long residentKb(pid_t pid) {
 struct Run {
   double mappedMs = -1;
   double paintedMs = -1;
+  double cpuToPaintedMs = -1;
   long idleKb = -1;
 };
 
@@ -115,15 +130,31 @@ Run launch(Display* d, const std::string& program) {
     select(fd + 1, &in, nullptr, nullptr, &wait);
   }
   if (window) {
-    std::vector<std::pair<double, std::uint64_t>> seen;
+    struct Seen {
+      double ms;
+      std::uint64_t picture;
+      double cpuMs;
+    };
+    std::vector<Seen> seen;
     const double settleAt = run.mappedMs + 1500;
     while (msSince(t0) < settleAt) {
-      seen.emplace_back(msSince(t0), pixels(d, window));
+      const std::uint64_t picture = pixels(d, window);
+      seen.push_back({msSince(t0), picture, cpuMs(pid)});
       usleep(500);
     }
-    const std::uint64_t final = seen.back().second;
+    const std::uint64_t final = seen.back().picture;
+    // LAUNCH_TIME_CHANGES=1 lists each change of the window's pixels.
+    if (std::getenv("LAUNCH_TIME_CHANGES")) {
+      std::uint64_t last = 0;
+      for (const Seen& s : seen)
+        if (s.picture != last)
+          std::printf("    %7.1f ms: picture %016llx\n", s.ms, static_cast<unsigned long long>(last = s.picture));
+    }
     // The first moment from which the window shows its settled picture.
-    for (std::size_t i = seen.size(); i-- > 0 && seen[i].second == final && final != 0;) run.paintedMs = seen[i].first;
+    for (std::size_t i = seen.size(); i-- > 0 && seen[i].picture == final && final != 0;) {
+      run.paintedMs = seen[i].ms;
+      run.cpuToPaintedMs = seen[i].cpuMs;
+    }
     run.idleKb = residentKb(pid);
   }
   kill(pid, SIGTERM);
@@ -156,23 +187,25 @@ int main(int argc, char** argv) {
   XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
   XSync(d, False);
 
-  std::vector<double> mapped, painted, idle;
+  std::vector<double> mapped, painted, cpu, idle;
   std::printf("launching %s %d times on %s\n", program.c_str(), runs, DisplayString(d));
   for (int i = 0; i < runs; ++i) {
     const Run r = launch(d, program);
-    std::printf("  run %2d: mapped %7.1f ms, painted %7.1f ms, idle resident %ld kB\n", i + 1, r.mappedMs,
-                r.paintedMs, r.idleKb);
+    std::printf("  run %2d: mapped %7.1f ms, painted %7.1f ms (processor time by then %6.1f ms), idle resident %ld kB\n",
+                i + 1, r.mappedMs, r.paintedMs, r.cpuToPaintedMs, r.idleKb);
     if (r.paintedMs < 0) {
       std::printf("launch_time: the window was not painted\n");
       return 1;
     }
     mapped.push_back(r.mappedMs);
     painted.push_back(r.paintedMs);
+    cpu.push_back(r.cpuToPaintedMs);
     idle.push_back(static_cast<double>(r.idleKb));
   }
-  std::printf("median: mapped %.1f ms, painted %.1f ms (best %.1f, worst %.1f), idle resident %.0f kB\n",
+  std::printf("median: mapped %.1f ms, painted %.1f ms (best %.1f, worst %.1f), processor time to painted %.1f ms, "
+              "idle resident %.0f kB\n",
               median(mapped), median(painted), *std::min_element(painted.begin(), painted.end()),
-              *std::max_element(painted.begin(), painted.end()), median(idle));
+              *std::max_element(painted.begin(), painted.end()), median(cpu), median(idle));
   XCloseDisplay(d);
   return 0;
 }

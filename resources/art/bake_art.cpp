@@ -1,8 +1,11 @@
 // Paints every picture of the catalogue once, at build time, and writes each
-// as a PNG file with a resource list naming them all:
-//   bake_art <folder>   ->   <folder>/<key>.png, <folder>/pictures.qrc
+// as its raw pixels with a resource list naming them all:
+//   bake_art <folder>   ->   <folder>/<key>.qimg, <folder>/pictures.qrc
+// Start-up then takes the pixels as they are; the resource compiler packs
+// them with a compressor that unpacks several times faster than PNG decodes.
 #include "resources/art/artwork.hpp"
 #include "resources/art/catalogue.hpp"
+#include "resources/art/raw_image.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +30,9 @@ int main(int argc, char** argv) {
   QTextStream qrc(&list);
   qrc << "<RCC><qresource prefix=\"/quelmar/art\">\n";
   for (const art::CatalogueEntry& entry : art::catalogue()) {
-    const QString file = entry.key + QStringLiteral(".png");
-    // Fast compression: the files are embedded, and start-up unpacks them.
-    if (!entry.paint().save(dir.filePath(file), "PNG", 50)) {
+    const QString file = entry.key + art::kRawImageSuffix;
+    QFile out(dir.filePath(file));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || !out.write(art::rawImage(entry.paint()))) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       return 1;
     }

@@ -2,7 +2,9 @@
 
 #include "resources/art/catalogue.hpp"
 
-#include <QFile>
+#include "resources/art/raw_image.hpp"
+
+#include <QResource>
 
 // The embedded set lives in a static library, so it is registered by hand.
 static void initEmbedded() {
@@ -17,8 +19,11 @@ namespace art::pictures {
 
 QImage picture(const QString& key) {
   initEmbedded();
-  QImage image(QStringLiteral(":/quelmar/art/") + key + QStringLiteral(".png"));
-  if (!image.isNull()) return image;
+  const QResource embedded(QStringLiteral(":/quelmar/art/") + key + kRawImageSuffix);
+  if (embedded.isValid()) {
+    QImage image = fromRawImage(embedded.uncompressedData());
+    if (!image.isNull()) return image;
+  }
   for (const CatalogueEntry& entry : catalogue())
     if (entry.key == key) return entry.paint();
   return {};

@@ -1,5 +1,5 @@
 // The game's pictures as the windows show them: painted once at build time
-// and embedded, so start-up only unpacks them.
+// and embedded as raw pixels, so start-up only unpacks them.
 #pragma once
 
 #include "resources/art/artwork.hpp"
