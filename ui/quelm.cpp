@@ -21,7 +21,7 @@
 #include <QLayout>
 
 quelm::quelm(const platform::Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform(platform), gate(platform.pump, [this] { controls.refresh(); }) {
+    : QMainWindow(parent), platform(platform), gate(platform.pump, [this] { controls.showLatest(); }) {
   art::registerFonts();
   setWindowTitle(QStringLiteral("Quelmar"));
   // A fixed dialog frame: a title bar with the system menu and close box only.

@@ -92,6 +92,7 @@ class ImageControl : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void markOpaque();
   QPixmap picture_;
   int top_ = 0;
   int border_ = 0;
