@@ -154,6 +154,8 @@ class Builder {
         auto* image = new ImageControl(parent);
         image->setBorderWidth(def.border);
         image->setPicture(picture);
+        // A running reel then repaints itself alone, not the backdrop behind it.
+        image->setOpaque(def.picture == Picture::ReelStrip);
         widget = image;
         break;
       }

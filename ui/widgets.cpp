@@ -133,21 +133,15 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 
 void ImageControl::setPicture(const QPixmap& picture) {
   picture_ = picture;
-  markOpaque();
   update();
 }
 
 void ImageControl::setBorderWidth(int pixels) {
   border_ = pixels;
-  markOpaque();
   update();
 }
 
-void ImageControl::markOpaque() {
-  // A picture without see-through pixels hides all beneath it, so a moving
-  // reel repaints itself alone, not the backdrop behind it.
-  setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && border_ == 0);
-}
+void ImageControl::setOpaque(bool on) { setAttribute(Qt::WA_OpaquePaintEvent, on); }
 
 void ImageControl::setTop(int twips) {
   top_ = twips;
