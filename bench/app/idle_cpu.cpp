@@ -2,7 +2,11 @@
 // the window shown, the start-up sound over, no timer running. It should be
 // none at all. Prints, per thread, CPU milliseconds and wake-ups per second.
 //
-// Usage: idle_cpu [seconds]   (runs on the display Qt is given; offscreen works)
+// Usage: idle_cpu [seconds] [settle seconds]   (runs on the display Qt is
+// given; offscreen works). It measures after the settling time, 1.5 s by
+// default: the sound player suspends its stream at once when nothing plays
+// and closes it after 20 s of rest, so a settling time past that measures
+// the game resting for good.
 #include "platform/clock_seeded_random.hpp"
 #include "platform/qt_platform.hpp"
 #include "platform/sound_player.hpp"
@@ -49,6 +53,7 @@ QMap<QString, ThreadTime> threadTimes() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const int settleMs = argc > 2 ? std::max(0, static_cast<int>(std::atof(argv[2]) * 1000)) : 1500;
 
   QTemporaryDir home;
   platform::QtSettingsStore settings(home.filePath(QStringLiteral("velmora.ini")));
@@ -69,11 +74,12 @@ int main(int argc, char** argv) {
 
   QMap<QString, ThreadTime> start;
   // Let the start-up sound end and everything settle, then measure.
-  QTimer::singleShot(1500, [&] { start = threadTimes(); });
-  QTimer::singleShot(1500 + seconds * 1000, [&] {
+  QTimer::singleShot(settleMs, [&] { start = threadTimes(); });
+  QTimer::singleShot(settleMs + seconds * 1000, [&] {
     const auto end = threadTimes();
     double total = 0;
-    std::printf("idle for %d s, sound device %s\n", seconds, device ? "open" : "none");
+    std::printf("idle for %d s from %.1f s after start-up, sound device %s\n", seconds, settleMs / 1000.0,
+                device ? "open" : "none");
     for (auto it = end.begin(); it != end.end(); ++it) {
       const ThreadTime before = start.value(it.key());
       const double ms = it->cpuMs - before.cpuMs;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -65,8 +66,12 @@ int main(int argc, char** argv) {
     for (int s : stops) vp.random.script.push_back((s - 0.5) / 22.0);
   };
   window.findChild<QAction*>(QStringLiteral("mnuquickcredit"))->trigger();
+  std::mt19937 pick(1);
+  std::uniform_int_distribution<int> stop(1, 22), noWild(1, 18);
   int played = 0;
   for (; played < games; ++played) {
+    // Reel 1 never shows its wild here: the feature comes on its own below.
+    draws({noWild(pick), stop(pick), stop(pick), stop(pick), stop(pick)});
     click(QStringLiteral("play(%1)").arg(1 + played % 3));
     // The win display and the count-up run out between games.
     vp.time.advance(3000);
@@ -77,11 +82,14 @@ int main(int argc, char** argv) {
   click(QStringLiteral("play(1)"));
   vp.time.advance(500);
   click(QStringLiteral("doublebutton"));
+  const bool gambled = !window.controls.pandouble->isHidden();
+  const std::int32_t staked = window.state.amountAtRisk;
   for (int i = 0; i < 4; ++i) {
     vp.random.script.push_back(0.1);  // the ace of hearts: red wins
     click(QStringLiteral("betred"));
     settle(5);
   }
+  const std::int32_t collected = window.state.amountAtRisk;
   click(QStringLiteral("cancelbet"));
   bool feature = false;
   if constexpr (soak::kGamePlaysFeature) {
@@ -99,7 +107,9 @@ int main(int argc, char** argv) {
   settle(1000);
   std::printf("sound device %s\n", device ? "open" : "none");
   std::printf("resident memory idle after start-up: %ld kB\n", idle);
-  std::printf("peak over %d games, a gamble of four picks%s: %ld kB (resident at the end %ld kB)\n", played + 1,
-              feature ? " and a feature" : "", statusKb("VmHWM"), statusKb("VmRSS"));
+  if (!gambled) std::printf("the gamble did not open\n");
+  std::printf("peak over %d games, a gamble of four won picks (%d coins staked, %d collected)%s: %ld kB "
+              "(resident at the end %ld kB)\n",
+              played + 1, staked, collected, feature ? " and a feature" : "", statusKb("VmHWM"), statusKb("VmRSS"));
   return 0;
 }

@@ -1,126 +1,162 @@
-// The reel spin of a base game in the real window on the real platform: its
-// wall time against the sum of the pauses it asks for. Every frame is drawn
-// and shown before its pause, so the difference is what drawing costs. Run
-// it on an X display (DISPLAY=:N); the label names the platform it ran on.
+// The reel spin on the real window and the real event pump, under an X
+// display: how the wall time of a whole spin compares with the sum of its
+// pauses (1.0 is ideal: drawing costs nothing), and what one frame of five
+// moving reels costs to draw. Settings, sounds and the display mode are
+// stand-ins so nothing outside the window is touched.
 //
-//   Spin/<reelSpeed>  one whole spin, five reels to random stops
-//     wall_ms    the spin's wall time
-//     pauses_ms  the sum of the pauses it asked for
-//     ratio      wall over pauses (1 would be drawing for free)
-//     frame_us   drawing time per frame beyond its pause
-#include "game/rules/outcome.hpp"
+// Run: DISPLAY=:NN spin_bench
+#include "game/rules/spin_frames.hpp"
 #include "game/spin_animation.hpp"
-#include "platform/clock_seeded_random.hpp"
 #include "platform/qt_platform.hpp"
+#include "platform/virtual/virtual_platform.hpp"
 #include "ui/quelm.hpp"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+
+#include <X11/Xlib.h>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <random>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The real pump, counting the pauses asked for.
-class CountingPump final : public platform::EventPump {
+// The real pump, timing how long its sleeps really take.
+class TimedPump final : public platform::EventPump {
  public:
   void sleep(int ms) override {
-    asked += ms;
-    ++frames;
-    real_.sleep(ms);
+    QElapsedTimer t;
+    t.start();
+    pump_.sleep(ms);
+    sleptNs += t.nsecsElapsed();
+    ++sleeps;
   }
-  void processEvents() override { real_.processEvents(); }
-  std::int64_t asked = 0;
-  std::int64_t frames = 0;
+  void processEvents() override { pump_.processEvents(); }
+  qint64 sleptNs = 0;
+  int sleeps = 0;
 
  private:
-  platform::RealEventPump real_;
-};
-
-// The stop sounds need no audio device here.
-class Silence final : public platform::SoundPlayer {
- public:
-  void play(const QByteArray&) override {}
-  void playLooping(const QByteArray&) override {}
-  void stop() override {}
-};
-
-class NoEnd final : public platform::Lifetime {
- public:
-  void endProgram() override {}
+  platform::RealEventPump pump_;
 };
 
 struct RealWindow {
-  QTemporaryDir dir;
-  platform::QtSettingsStore settings{dir.filePath(QStringLiteral("velmora.ini"))};
-  Silence sound;
-  platform::XRandrBackend modes;
-  platform::ModeSwitcher display{modes};
+  platform::MemorySettingsStore settings;
+  platform::RecordingSoundPlayer sound;
+  platform::RecordingDisplayMode display;
   platform::QtScreen screen;
-  CountingPump pump;
+  TimedPump pump;
   platform::QtTimerFactory timers;
-  platform::ClockSeededRandom random;
-  platform::DesktopLinkOpener links;
-  platform::MessageBoxDialogs dialogs;
-  NoEnd lifetime;
+  platform::ScriptedRandom random;
+  platform::RecordingLinkOpener links;
+  platform::RecordingDialogs dialogs;
+  platform::RecordingLifetime lifetime;
   platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
-  quelm window{desktop};
+  std::unique_ptr<quelm> window;
 
   RealWindow() {
-    window.move(0, 0);
-    window.show();
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    window = std::make_unique<quelm>(desktop);
+    window->Form_Load();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
   }
 };
 
-RealWindow& real() {
+RealWindow& realWindow() {
   static RealWindow w;
   return w;
 }
 
-void Spin(benchmark::State& state) {
-  RealWindow& r = real();
-  state.SetLabel(QGuiApplication::platformName().toStdString());
-  GameState& s = r.window.state;
-  s.reelSpeed = static_cast<std::int16_t>(state.range(0));
-  SpinAnimation spin(r.window.context());
-  std::mt19937 pick(7);
-  std::uniform_int_distribution<int> stop(1, rules::kStops);
-  std::int64_t asked = 0, frames = 0;
-  Clock::duration wall{};
-  for (auto _ : state) {
-    std::int16_t trigger = 0;
-    rules::resolveBaseGame({stop(pick), stop(pick), stop(pick), stop(pick), stop(pick)}, s.outcome, trigger);
-    r.pump.asked = 0;
-    r.pump.frames = 0;
-    const auto t0 = Clock::now();
-    r.window.gate.enter("spinReels", [&] { spin.spinReels(); });
-    const auto took = Clock::now() - t0;
-    wall += took;
-    asked += r.pump.asked;
-    frames += r.pump.frames;
-    state.SetIterationTime(std::chrono::duration<double>(took).count());
-  }
-  const double n = static_cast<double>(state.iterations());
-  const double wallMs = std::chrono::duration<double, std::milli>(wall).count();
-  state.counters["wall_ms"] = wallMs / n;
-  state.counters["pauses_ms"] = static_cast<double>(asked) / n;
-  state.counters["ratio"] = wallMs / static_cast<double>(asked);
-  state.counters["frame_us"] = (wallMs - static_cast<double>(asked)) * 1000.0 / static_cast<double>(frames);
+const rules::ReelTops kTargets{0, rules::targetTop(1), rules::targetTop(8), rules::targetTop(15), rules::targetTop(22),
+                               rules::targetTop(11)};
+
+// Waits until the X server has done everything asked of it so far.
+void syncWithServer() {
+  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) XSync(x11->display(), False);
 }
-BENCHMARK(Spin)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(10)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void WholeSpin(benchmark::State& state) {
+  RealWindow& w = realWindow();
+  const int speed = static_cast<int>(state.range(0));
+  w.window->state.reelSpeed = static_cast<std::int16_t>(speed);
+  w.window->state.outcome.reelTargetTop = kTargets;
+  SpinAnimation spin(w.window->context());
+  const double pauses = rules::spinPauseTotal(kTargets, speed);
+  double wall = 0;
+  w.pump.sleptNs = 0;
+  w.pump.sleeps = 0;
+  for (auto _ : state) {
+    // Apart from the last spin, so no pause of it carries over into this one.
+    QThread::msleep(20);
+    QElapsedTimer t;
+    t.start();
+    spin.spinReels();
+    syncWithServer();
+    const double ms = t.nsecsElapsed() / 1e6;
+    state.SetIterationTime(ms / 1000.0);
+    wall += ms;
+  }
+  state.counters["pauses_ms"] = pauses;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["wall_over_pauses"] = wall / runs / pauses;
+  // Where the rest went: the sleeps themselves, and the work between them per frame.
+  state.counters["slept_over_pauses"] = w.pump.sleptNs / 1e6 / runs / pauses;
+  state.counters["work_ms_per_frame"] = (wall - w.pump.sleptNs / 1e6) / w.pump.sleeps;
+}
+BENCHMARK(WholeSpin)->Arg(1)->Arg(10)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(int& n) : n_(n) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n_;
+    return false;
+  }
+
+ private:
+  int& n_;
+};
+
+// One frame: five reels moved, then what every pause does before it sleeps.
+// With sync, until the X server has drawn it.
+void FrameOfFiveReels(benchmark::State& state) {
+  RealWindow& w = realWindow();
+  const bool sync = state.range(0) != 0;
+  auto& reel = w.window->controls.reel;
+  std::int32_t pos = rules::kSpinStart;
+  // Counts that the reels are really painted, and nothing beneath them.
+  int reelPaints = 0, backdropPaints = 0;
+  PaintCounter reelCounter(reelPaints), backdropCounter(backdropPaints);
+  reel[3]->installEventFilter(&reelCounter);
+  w.window->controls.surface->installEventFilter(&backdropCounter);
+  for (auto _ : state) {
+    pos = pos >= -1500 ? rules::kSpinStart : pos + 200;
+    for (int r = 1; r <= 5; ++r) reel[r]->setTop(pos + (r == 1 ? 600 : 0));
+    w.window->controls.showLatest();
+    if (sync) syncWithServer();
+  }
+  reel[3]->removeEventFilter(&reelCounter);
+  w.window->controls.surface->removeEventFilter(&backdropCounter);
+  state.counters["reel_paints"] = double(reelPaints) / static_cast<double>(state.iterations());
+  state.counters["backdrop_paints"] = double(backdropPaints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(FrameOfFiveReels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    std::fprintf(stderr, "spin_bench: needs an X display (DISPLAY)\n");
+    return 77;
+  }
+  qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -28,7 +28,7 @@ class frmquelmoptions;
 namespace soak {
 
 // Whether this game has the free-game feature to play.
-inline constexpr bool kGamePlaysFeature = false;
+inline constexpr bool kGamePlaysFeature = true;
 
 struct Config {
   std::uint64_t seed = 1;

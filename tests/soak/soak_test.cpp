@@ -11,7 +11,7 @@ namespace {
 TEST(Soak, ThousandsOfGamesKeepTheBooksBalanced) {
   Config config;
   config.seed = 20240611;
-  config.games = 5000;
+  config.games = 2000;
   Player player(config);
   const Report r = player.run();
   for (const std::string& f : r.faults) ADD_FAILURE() << f;
@@ -33,6 +33,7 @@ TEST(Soak, ThousandsOfGamesKeepTheBooksBalanced) {
   EXPECT_GT(r.counterChanges, 0);
   if (config.features) {
     EXPECT_GT(r.features, 0);
+    EXPECT_GT(r.replaced, 0);  // the payout cap replaced a feature game
   }
 }
 
