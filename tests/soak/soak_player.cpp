@@ -70,6 +70,9 @@ Report Player::run() {
   const std::int64_t virtualStart = vp_->time.now();
   while (report_.games < config_.games && report_.faults.empty()) {
     step();
+    // The toolkit's own events between actions, as its event loop would run
+    // them: left queued they pile up and every new one searches them all.
+    QCoreApplication::processEvents();
     // The doubles keep a record of everything; a long run needs none of it.
     vp_->sound.calls.clear();
     vp_->dialogs.shown.clear();
