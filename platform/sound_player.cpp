@@ -138,8 +138,10 @@ class Feeder final : public QObject {
       out_->write(reinterpret_cast<const char*>(block_.data()), qint64(frames * frameBytes));
     }
     // Nothing to play: once the tail of the last sound has reached the
-    // device, rest, so that an idle game costs no processor time.
-    if (mixer_.playing()) {
+    // device, rest, so that an idle game costs no processor time. A sound
+    // still waiting for room is not silence: a stream just resumed can take
+    // a while to take samples again, and resting then would lose the sound.
+    if (mixer_.playing() || mixer_.started() < mixer_.requested()) {
       silentMs_ = 0;
     } else if ((silentMs_ += kFeedIntervalMs) > kSuspendAfterMs) {
       timer_.stop();

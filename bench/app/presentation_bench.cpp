@@ -86,9 +86,11 @@ struct RealWindow {
   }
 };
 
+// Left to the end of the process: destroyed after the application object,
+// as a function's static would be, its widgets would crash the exit.
 RealWindow& real() {
-  static RealWindow w;
-  return w;
+  static auto* w = new RealWindow;
+  return *w;
 }
 
 // Lines 2 and 9 of 10 paid, as a settled game leaves them.

@@ -69,9 +69,11 @@ struct RealWindow {
   }
 };
 
+// Left to the end of the process: destroyed after the application object,
+// as a function's static would be, its widgets would crash the exit.
 RealWindow& realWindow() {
-  static RealWindow w;
-  return w;
+  static auto* w = new RealWindow;
+  return *w;
 }
 
 const rules::ReelTops kTargets{0, rules::targetTop(1), rules::targetTop(8), rules::targetTop(15), rules::targetTop(22),
