@@ -77,15 +77,26 @@ bool EndToEnd::playGame(const XWindow& main, const std::function<void()>& start,
   return waitFor([&] { return looksEnabled(main, "play(1)"); }, limit);
 }
 
-std::optional<XWindow> EndToEnd::waitForWindow(const GameRun& run, const QString& titlePrefix) const {
+std::optional<XWindow> waitForPlacedWindow(const XScreen& screen, qint64 pid,
+                                           const std::function<bool(const QString&)>& title) {
+  // A window may be moved to its place after it is shown: it is taken once
+  // it has stood still for a moment.
   std::optional<XWindow> found;
+  QRect last;
+  int still = 0;
   waitFor(
       [&] {
-        found = screen.find(run.pid(), [&](const QString& t) { return t.startsWith(titlePrefix); });
-        return found.has_value();
+        found = screen.find(pid, title);
+        still = found && found->geometry == last ? still + 1 : 0;
+        if (found) last = found->geometry;
+        return still >= 10;
       },
       10s);
-  return found;
+  return still >= 10 ? found : std::nullopt;
+}
+
+std::optional<XWindow> EndToEnd::waitForWindow(const GameRun& run, const QString& titlePrefix) const {
+  return waitForPlacedWindow(screen, run.pid(), [&](const QString& t) { return t.startsWith(titlePrefix); });
 }
 
 bool EndToEnd::waitUntilGone(const GameRun& run, const QString& titlePrefix) const {

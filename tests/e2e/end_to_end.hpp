@@ -33,6 +33,10 @@ QString drawList(std::initializer_list<double> draws);
 QByteArray recordFile(qint64 winroll, qint64 reelspeed, qint64 invested, qint64 wager, qint64 total, qint64 bank,
                       qint64 games, const QString& player);
 
+// A window of `pid` whose title passes, once it is mapped and in its place.
+std::optional<XWindow> waitForPlacedWindow(const XScreen& screen, qint64 pid,
+                                           const std::function<bool(const QString&)>& title);
+
 class EndToEnd : public ::testing::Test {
  public:
   // Its widgets go before the application object does.
@@ -50,7 +54,7 @@ class EndToEnd : public ::testing::Test {
   // controls to be locked and given back; false when that did not happen.
   bool playGame(const XWindow& main, const std::function<void()>& start,
                 std::chrono::milliseconds limit = 90s) const;
-  // A window of `run` with this title, once it is mapped.
+  // A window of `run` with this title, once it is mapped and in its place.
   std::optional<XWindow> waitForWindow(const GameRun& run, const QString& titlePrefix) const;
   bool waitUntilGone(const GameRun& run, const QString& titlePrefix) const;
   // The exact title of the main window, once it reads so.

@@ -49,7 +49,8 @@ std::optional<SavedSection> readSection(const QByteArray& ini, const QString& se
   return found;
 }
 
-GameRun::GameRun(const QString& binary, const SettingsFolder& folder, const QMap<QString, QString>& env) {
+GameRun::GameRun(const QString& binary, const SettingsFolder& folder, const QMap<QString, QString>& env,
+                 const QStringList& launcher) {
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("HOME"), folder.home());
   e.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.configHome());
@@ -63,7 +64,10 @@ GameRun::GameRun(const QString& binary, const SettingsFolder& folder, const QMap
   process_.setProcessEnvironment(e);
   process_.setProcessChannelMode(QProcess::SeparateChannels);
   process_.setStandardOutputFile(QProcess::nullDevice());
-  process_.start(binary, {});
+  if (launcher.isEmpty())
+    process_.start(binary, {});
+  else
+    process_.start(launcher.first(), launcher.mid(1) + QStringList{binary});
   if (process_.waitForStarted(10000)) pid_ = process_.processId();
 }
 

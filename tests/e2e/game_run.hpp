@@ -45,8 +45,10 @@ std::optional<SavedSection> readSection(const QByteArray& ini, const QString& se
 class GameRun {
  public:
   // Starts `binary` with HOME and XDG_CONFIG_HOME in `folder`; `env` adds
-  // or, with an empty value, removes variables.
-  GameRun(const QString& binary, const SettingsFolder& folder, const QMap<QString, QString>& env = {});
+  // or, with an empty value, removes variables. A `launcher` runs it, with
+  // the binary as its last argument.
+  GameRun(const QString& binary, const SettingsFolder& folder, const QMap<QString, QString>& env = {},
+          const QStringList& launcher = {});
   ~GameRun();
 
   qint64 pid() const { return pid_; }
