@@ -30,6 +30,14 @@ struct GameState {
   std::int16_t betPerLine = 0;
   std::int32_t spinWin = 0;
   std::int32_t featureTotal = 0;
+  // The winning base game's pay inside featureTotal that totalWon already
+  // counted at its settlement; the close counts only the rest.
+  std::int32_t featurePayCounted = 0;
+  // How many free games' pays featureTotal holds, 0 to 15.
+  std::int16_t freeGamesInTotal = 0;
+  // A free game is being played, from its tick's start until walk has
+  // added its pay: its count-up waits for that pay.
+  bool freeGameUnderWay = false;
   std::int32_t lastFeatureWin = 0;
   std::int32_t amountAtRisk = 0;
   // The stake as the gamble opened: only the growth beyond it is newly won.

@@ -4,15 +4,29 @@
 // the program never loses a decided win.
 #pragma once
 
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
 
 class OwedOnClose {
  public:
+  // Pay-outs run in the order added: a later one may build on an earlier one.
   void add(std::function<void()> payOut) { payOuts_.push_back(std::move(payOut)); }
-  void payAll() const {
-    for (const auto& payOut : payOuts_) payOut();
+
+  // A pay-out that fails is reported and skipped; the others still run, and
+  // the record is still saved after them.
+  void payAll() const noexcept {
+    for (const auto& payOut : payOuts_) {
+      try {
+        payOut();
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "quelmar: paying out on close: %s; skipped\n", e.what());
+      } catch (...) {
+        std::fprintf(stderr, "quelmar: paying out on close: unknown failure; skipped\n");
+      }
+    }
   }
 
  private:

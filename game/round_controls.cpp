@@ -7,13 +7,13 @@
 
 #include <array>
 
+namespace {
+
 const char* const kQuickCreditTitle = "QUELMAR";
 
 QString quickCreditLimitMessage() {
   return QStringLiteral("Sorry... You've reached the limit, \rPlease lose some more first\r(Shouldn't take long !!!)");
 }
-
-namespace {
 
 constexpr int kCoinsPerClick = 15;
 constexpr int kQuickCredit = 5000;

@@ -26,7 +26,3 @@ class RoundControls {
   MainContext c;
   ReelOutcomeDriver& reels_;
 };
-
-// The quick-credit limit message, exactly as shown.
-extern const char* const kQuickCreditTitle;
-QString quickCreditLimitMessage();

@@ -49,7 +49,10 @@ void Settlement::creditWin() {
 }
 
 void Settlement::keepWinForFeature() {
-  rules::checkedAdd(c.state.featureTotal, c.state.spinWin);
+  GameState& s = c.state;
+  rules::checkedAdd(s.featureTotal, s.spinWin);
+  s.featurePayCounted = wonBooked_ ? s.spinWin : 0;
+  s.freeGamesInTotal = 0;
   winOwed_ = false;
 }
 
@@ -64,6 +67,7 @@ void Settlement::settleSpin() {
   s.spinWin = 0;
   s.amountAtRisk = 0;
   winOwed_ = false;
+  wonBooked_ = false;
 
   rules::evaluateBaseGame(s.outcome, s.betPerLine, s.linesPlayed,
                           rules::WinRecord{s.spinWin, s.winLine, s.winShape, s.currentLine});
@@ -71,7 +75,7 @@ void Settlement::settleSpin() {
   // Statistics, then the bet. Each sum that would overflow is skipped, and
   // only what was booked is taken back by the payout cap.
   const int totalBet = s.betPerLine * s.linesPlayed;
-  const bool wonBooked = rules::checkedAdd(s.totalWon, s.spinWin);
+  wonBooked_ = rules::checkedAdd(s.totalWon, s.spinWin);
   const bool wagerBooked = rules::checkedAdd(s.totalWagered, totalBet);
   const bool gameBooked = rules::checkedAdd(s.gamesPlayed, 1);
   const bool betTaken = rules::checkedAdd(s.bank, -totalBet);
@@ -86,7 +90,7 @@ void Settlement::settleSpin() {
     // Nothing of this game has been seen: play another in its place.
     s.featureTrigger = 0;
     if (wagerBooked) rules::checkedAdd(s.totalWagered, -totalBet);
-    if (wonBooked) rules::checkedAdd(s.totalWon, -static_cast<std::int64_t>(s.spinWin));
+    if (wonBooked_) rules::checkedAdd(s.totalWon, -static_cast<std::int64_t>(s.spinWin));
     if (betTaken) rules::checkedAdd(s.bank, totalBet);
     if (gameBooked) rules::checkedAdd(s.gamesPlayed, -1);
     s.spinWin = 0;

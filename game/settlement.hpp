@@ -31,4 +31,6 @@ class Settlement {
   SpinAnimation& spin_;
   // The bet is taken and spinWin is neither credited nor kept yet.
   bool winOwed_ = false;
+  // This game's pay entered totalWon (an overflowing sum is skipped).
+  bool wonBooked_ = false;
 };

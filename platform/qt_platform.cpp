@@ -19,10 +19,13 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -374,7 +377,20 @@ void QtScreen::setBusyPointer(bool busy) {
 // ---------------------------------------------------------------- time
 
 void RealEventPump::sleep(int ms) {
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  using namespace std::chrono;
+  if (ms <= 0) return;
+  const auto begin = steady_clock::now();
+  // Pauses that follow one another closely are the frames of one animation.
+  // The drawing since the last one and how late it woke count toward this
+  // one, so the frames keep their rhythm and the run lasts as long as its
+  // pauses add up to, on a loaded machine too.
+  constexpr nanoseconds kSameRun = milliseconds(5);
+  nanoseconds owed{0};
+  if (lastEnd_ && begin - *lastEnd_ < kSameRun) owed = (begin - *lastEnd_) + lastOverrun_;
+  const nanoseconds wanted = milliseconds(ms) - std::min(owed, nanoseconds(milliseconds(ms)));
+  std::this_thread::sleep_for(wanted);
+  lastEnd_ = steady_clock::now();
+  lastOverrun_ = std::max(nanoseconds(*lastEnd_ - begin) - wanted, nanoseconds::zero());
 }
 
 void RealEventPump::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QTimer>
 
+#include <chrono>
+
 #include <memory>
 #include <optional>
 
@@ -95,6 +97,10 @@ class RealEventPump final : public EventPump {
  public:
   void sleep(int ms) override;
   void processEvents() override;
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> lastEnd_;  // when the last pause ended
+  std::chrono::nanoseconds lastOverrun_{0};                       // how late it woke
 };
 
 class QtTimer final : public Timer {

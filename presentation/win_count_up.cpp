@@ -10,6 +10,9 @@ WinCountUp::WinCountUp(const MainContext& context) : c(context) {
 }
 
 void WinCountUp::Timerwincounter_Timer() {
+  // A tick inside a free game's own round reset would find no pay yet and
+  // end the count-up before it began: the count waits for the free game.
+  if (c.state.freeGameUnderWay) return;
   // No free game starts while a count-up runs.
   c.controls.Timerfeature->setEnabled(false);
   if (c.state.featureTrigger <= 1)

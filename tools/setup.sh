@@ -16,6 +16,10 @@ packages=(
   fonts-comic-neue fonts-liberation2
   xvfb xauth xdotool
 )
+if [ "$mode" = test ]; then
+  # The fuzzers need clang's libFuzzer; the sanitizer reports, a symbolizer.
+  packages+=(clang libclang-rt-14-dev llvm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -46,6 +50,21 @@ case "$mode" in
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+
+    # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # Qt keeps some allocations until exit, so leaks are not reported.
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_SANITIZE=ON >/dev/null
+    cmake --build build-sanitize -j "$(nproc)"
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+    # The fuzzers search for a bounded time, with clang's libFuzzer.
+    cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+      -DQUELMAR_FUZZ_SECONDS="${QUELMAR_FUZZ_SECONDS:-60}" >/dev/null
+    cmake --build build-fuzz -j "$(nproc)"
+    ctest --test-dir build-fuzz --output-on-failure
+
+    # The ordinary build last: its summary ends the run.
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
   *)

@@ -5,6 +5,7 @@
 #include "ui/main_layout.hpp"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -153,6 +154,8 @@ class Builder {
         auto* image = new ImageControl(parent);
         image->setBorderWidth(def.border);
         image->setPicture(picture);
+        // A running reel then repaints itself alone, not the backdrop behind it.
+        image->setOpaque(def.picture == Picture::ReelStrip);
         widget = image;
         break;
       }
@@ -229,6 +232,11 @@ void MainControls::showCredit(std::int32_t bank) {
 
 void MainControls::refresh() {
   if (window) window->repaint();
+}
+
+void MainControls::showLatest() {
+  // Only the window's own pending repaint runs here, no handler of the game.
+  if (window) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
 void buildMainControls(QMainWindow& window, MainControls& c, platform::TimerFactory& timers) {

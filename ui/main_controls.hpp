@@ -81,6 +81,9 @@ struct MainControls {
   void showCredit(std::int32_t bank);
   // Repaints the window and its controls at once.
   void refresh();
+  // Paints what changed since the last picture and hands it to the screen
+  // at once, so it shows while the thread sleeps.
+  void showLatest();
 };
 
 // Builds the menu, the controls and the timers of the main window into it.

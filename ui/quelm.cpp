@@ -2,6 +2,8 @@
 
 #include "gamble/card_picks.hpp"
 #include "gamble/gamble_panel.hpp"
+#include "game/feature_driver.hpp"
+#include "game/free_game_evaluation.hpp"
 #include "game/reel_outcome_driver.hpp"
 #include "game/round_controls.hpp"
 #include "game/settlement.hpp"
@@ -21,7 +23,7 @@
 #include <QLayout>
 
 quelm::quelm(const platform::Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform(platform), gate(platform.pump, [this] { controls.refresh(); }) {
+    : QMainWindow(parent), platform(platform), gate(platform.pump, [this] { controls.showLatest(); }) {
   art::registerFonts();
   setWindowTitle(QStringLiteral("Quelmar"));
   // A fixed dialog frame: a title bar with the system menu and close box only.
@@ -47,6 +49,10 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   spin_ = std::make_unique<SpinAnimation>(context());
   reels_ = std::make_unique<ReelOutcomeDriver>(context());
   settlement_ = std::make_unique<Settlement>(context(), *reels_, *spin_);
+  // After settlement: on a close, settlement first keeps a won game's pay
+  // for the feature, then the feature credits its whole total.
+  walk_ = std::make_unique<FreeGameEvaluation>(context());
+  feature_ = std::make_unique<FeatureDriver>(context(), *reels_);
   round_ = std::make_unique<RoundControls>(context(), *reels_);
   wireHandlers();
 }
@@ -76,6 +82,7 @@ void quelm::wireHandlers() {
   onTriggered(controls.mnuptble, "mnuptble_Click", [this] { sideWindows_->mnuptble_Click(); });
   onTriggered(controls.mnuabout, "mnuabout_Click", [this] { sideWindows_->mnuabout_Click(); });
   reels_->setSettleSpin([this] { settlement_->settleSpin(); });
+  reels_->setWalk([this] { walk_->walk(); });
   onClicked(controls.COINSIN, "COINSIN_Click", [this] { round_->COINSIN_Click(); });
   onTriggered(controls.mnuquickcredit, "mnuquickcredit_Click", [this] { round_->mnuquickcredit_Click(); });
   onTriggered(controls.mnuzerocredit, "mnuzerocredit_Click", [this] { round_->mnuzerocredit_Click(); });

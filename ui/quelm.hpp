@@ -16,6 +16,8 @@
 #include <memory>
 
 class CellAnimations;
+class FeatureDriver;
+class FreeGameEvaluation;
 class QAbstractButton;
 class ReelOutcomeDriver;
 class RoundControls;
@@ -72,5 +74,7 @@ class quelm : public QMainWindow {
   std::unique_ptr<SpinAnimation> spin_;
   std::unique_ptr<ReelOutcomeDriver> reels_;
   std::unique_ptr<Settlement> settlement_;
+  std::unique_ptr<FreeGameEvaluation> walk_;
+  std::unique_ptr<FeatureDriver> feature_;
   std::unique_ptr<RoundControls> round_;
 };

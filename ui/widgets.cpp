@@ -150,6 +150,8 @@ void ImageControl::setBorderWidth(int pixels) {
   update();
 }
 
+void ImageControl::setOpaque(bool on) { setAttribute(Qt::WA_OpaquePaintEvent, on); }
+
 void ImageControl::setTop(int twips) {
   top_ = twips;
   move(x(), px(twips));

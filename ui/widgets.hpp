@@ -95,6 +95,9 @@ class ImageControl : public QWidget {
   void setTop(int twips);
   int top() const { return top_; }
   void moveTo(int leftTwips, int topTwips);
+  // The picture covers the whole control without see-through pixels, so
+  // nothing beneath it is painted when it moves.
+  void setOpaque(bool on);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

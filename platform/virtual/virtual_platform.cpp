@@ -62,6 +62,17 @@ bool VirtualTime::serveOne(std::int64_t limit) {
     bestDue = t->due_;
     bestOrder = t->order_;
   }
+  if (overdueLatestFirst) {
+    VirtualTimer* latest = nullptr;
+    for (VirtualTimer* t : timers_) {
+      if (!t->enabled_ || t->running_ || t->due_ >= now_) continue;
+      if (!latest || t->due_ > latest->due_) latest = t;
+    }
+    if (latest) {
+      timer = latest;
+      bestDue = std::numeric_limits<std::int64_t>::min();  // ahead of any posted event
+    }
+  }
   for (auto it = posted_.begin(); it != posted_.end(); ++it) {
     if (it->due > limit || !better(it->due, it->order)) continue;
     postedIt = it;

@@ -67,6 +67,11 @@ class VirtualTime final : public EventPump, public TimerFactory {
   std::function<void(int ms)> onSleep;
   std::function<void()> onProcessEvents;
 
+  // Serves the timers that fell behind (due before now, as after a long
+  // handler) latest-due first, against the toolkit's order, so a test can
+  // show that the game does not depend on which of them goes first.
+  bool overdueLatestFirst = false;
+
  private:
   friend class VirtualTimer;
   struct Posted {

@@ -3,6 +3,8 @@
 
 #include <QAction>
 
+#include <stdexcept>
+
 namespace {
 
 using Call = platform::RecordingSoundPlayer::Call;
@@ -115,6 +117,16 @@ TEST_F(StartupTest, ExitPlaysTheClickAndSavesTheCurrentMachine) {
   EXPECT_EQ(vp.settings.values.value("player3/total"), QStringLiteral("99"));
   EXPECT_FALSE(vp.settings.contains("player1", "total"));
   EXPECT_EQ(vp.display.calls.last(), QStringLiteral("restore"));
+  EXPECT_EQ(vp.lifetime.ended, 1);
+}
+
+TEST_F(StartupTest, AFailingPayOutNeitherStopsTheOthersNorTheSave) {
+  w().Form_Load();
+  w().state.bank = 100;
+  w().owed.add([] { throw std::out_of_range("no such free game"); });
+  w().owed.add([this] { w().state.bank += 50; });
+  w().close();
+  EXPECT_EQ(vp.settings.values.value("player1/bank"), QStringLiteral("150"));
   EXPECT_EQ(vp.lifetime.ended, 1);
 }
 

@@ -77,6 +77,30 @@ TEST(VirtualTime, ASleepBlocksAndOverdueTimersFireInDueOrderAfterwards) {
   EXPECT_EQ(time.sleeps(), std::vector<int>{2000});
 }
 
+TEST(VirtualTime, OverdueTimersCanBeServedLatestDueFirst) {
+  VirtualTime time;
+  time.overdueLatestFirst = true;
+  auto slow = time.createTimer(1000);
+  auto fast = time.createTimer(50);
+  std::vector<std::string> log;
+  slow->setHandler([&] {
+    log.push_back("slow@" + std::to_string(time.now()));
+    if (log.size() == 1) {
+      fast->setEnabled(true);  // due at 1050
+      time.sleep(2000);
+    }
+  });
+  fast->setHandler([&] {
+    log.push_back("fast@" + std::to_string(time.now()));
+    fast->setEnabled(false);
+  });
+  slow->setEnabled(true);
+  time.advance(3000);
+  // The slow timer, due at 2000, now goes before the fast one due at 1050;
+  // timers on time keep their order.
+  EXPECT_EQ(log, (std::vector<std::string>{"slow@1000", "slow@3000", "fast@3000", "slow@3000"}));
+}
+
 TEST(VirtualTime, ProcessEventsRunsOnlyWhatIsDueAndNeverReentersARunningTimer) {
   VirtualTime time;
   auto outer = time.createTimer(100);

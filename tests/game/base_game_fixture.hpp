@@ -2,6 +2,8 @@
 // stops and the player's buttons.
 #pragma once
 
+#include "game/rules/evaluation.hpp"
+#include "game/rules/outcome.hpp"
 #include "tests/app/window_fixture.hpp"
 
 #include <QAbstractButton>
@@ -71,3 +73,26 @@ class BaseGameTable : public BaseGameTest, public ::testing::WithParamInterface<
 // Stops of known games at 20 lines and 1 coin a line.
 inline constexpr std::array<int, 5> kLosing{2, 1, 2, 1, 4};
 inline constexpr std::array<int, 5> kFeature{20, 3, 3, 3, 9};  // pays 5, one clam
+
+// The pay of each free game 1..15 of the feature won at these stops, worked
+// out with the rules' outcome and evaluation alone.
+inline std::array<std::int32_t, 16> freeGamePays(const std::array<int, 5>& stops, int betPerLine = 1,
+                                                 int linesPlayed = 20) {
+  rules::ReelOutcome o;
+  std::int16_t trigger = 0;
+  rules::resolveBaseGame(stops, o, trigger);
+  std::array<std::int32_t, 16> pays{};
+  for (int n = 1; n <= rules::kFreeGames; ++n) {
+    rules::resolveFreeGame(n, o, trigger);
+    rules::Win win;
+    rules::evaluateFreeGame(o, betPerLine, linesPlayed, win.record());
+    pays[static_cast<std::size_t>(n)] = win.spinWin;
+  }
+  return pays;
+}
+
+inline std::int32_t sumOf(const std::array<std::int32_t, 16>& pays) {
+  std::int32_t sum = 0;
+  for (std::int32_t pay : pays) sum += pay;
+  return sum;
+}

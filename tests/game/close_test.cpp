@@ -1,6 +1,6 @@
 // Closing at every point where a base game lets pending events run: the
-// record is saved as the game would have left it once settled, and nothing of
-// the game goes on afterwards.
+// record is saved as the game would have left it once settled (a won feature
+// as its close would), and nothing of the game goes on afterwards.
 #include "base_game_fixture.hpp"
 
 #include <QAction>
@@ -20,6 +20,9 @@ struct CloseCase {
   Record saved;
   int featureTotal;
   int stopSounds;
+  // A won feature is credited whole: its free games' pays come on top of
+  // bank, total and featureTotal above.
+  bool featureCredited = false;
 };
 class ACloseDuringAGame : public BaseGameTable<CloseCase> {};
 
@@ -40,11 +43,12 @@ TEST_P(ACloseDuringAGame, SavesTheGameAsSettled) {
   bet(1);
 
   ASSERT_EQ(vp.lifetime.ended, 1);
-  EXPECT_EQ(saved("bank"), QString::number(k.saved.bank));
-  EXPECT_EQ(saved("total"), QString::number(k.saved.total));
+  const int freeGames = k.featureCredited ? sumOf(freeGamePays(kFeature)) : 0;
+  EXPECT_EQ(saved("bank"), QString::number(k.saved.bank + freeGames));
+  EXPECT_EQ(saved("total"), QString::number(k.saved.total + freeGames));
   EXPECT_EQ(saved("wager"), QString::number(k.saved.wager));
   EXPECT_EQ(saved("games"), QString::number(k.saved.games));
-  EXPECT_EQ(s().featureTotal, k.featureTotal);
+  EXPECT_EQ(s().featureTotal, k.featureTotal + freeGames);
   // The game stopped where the close found it.
   EXPECT_EQ(yields, k.atYield);
   EXPECT_EQ(played(w().sounds.sndWave114), k.stopSounds);
@@ -63,11 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"win, before the spin", kFresh, {kWinsTen}, 2, false, {90, 10, 20, 1}, 0, 0},
         CloseCase{"win, by exit before the spin", kFresh, {kWinsTen}, 2, true, {90, 10, 20, 1}, 0, 0},
         CloseCase{"win, after the game", kFresh, {kWinsTen}, 3, false, {90, 10, 20, 1}, 0, 5},
-        // A won feature keeps its pay for the feature's total.
+        // A won feature keeps its pay for the feature's total, which is
+        // credited whole with the free games worked out.
         CloseCase{"feature, clearing", kAtTheCap, {kFeature}, 1, false, {1000, 995, 1180, 59}, 0, 0},
-        CloseCase{"feature, before the spin", kAtTheCap, {kFeature}, 2, false, {980, 1000, 1200, 60}, 5, 0},
-        CloseCase{"feature, after its pause", kAtTheCap, {kFeature}, 3, false, {980, 1000, 1200, 60}, 5, 5},
-        CloseCase{"feature, after the game", kAtTheCap, {kFeature}, 4, false, {980, 1000, 1200, 60}, 5, 5},
+        CloseCase{"feature, before the spin", kAtTheCap, {kFeature}, 2, false, {985, 1000, 1200, 60}, 5, 0, true},
+        CloseCase{"feature, after its pause", kAtTheCap, {kFeature}, 3, false, {985, 1000, 1200, 60}, 5, 5, true},
+        CloseCase{"feature, after the game", kAtTheCap, {kFeature}, 4, false, {985, 1000, 1200, 60}, 5, 5, true},
         // A discarded game is taken back before its replacement clears.
         CloseCase{"replay, its clearing", {{"bank", 1000}}, {kFeature, kLosing}, 2, false, {1000, 0, 0, 0}, 0, 0},
         CloseCase{"replay, before its spin", {{"bank", 1000}}, {kFeature, kLosing}, 3, false, {980, 0, 20, 1}, 0, 0}));

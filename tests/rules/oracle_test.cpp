@@ -7,6 +7,7 @@
 #include <random>
 
 #include "game/rules/evaluation.hpp"
+#include "game/rules/feature.hpp"
 
 namespace rules {
 namespace {
@@ -166,6 +167,30 @@ TEST(Oracle, FeatureTotalOfTheWorkedStops) {
     expected += oracle(gridOf(stops, n), 1, 20, true).spinWin;
   }
   EXPECT_EQ(total, expected);
+}
+
+// What a close in mid-feature still credits: the free games after those the
+// total already holds, from the held stops alone.
+TEST(Oracle, FreeGamesStillToPayAfterEachPointOfAFeature) {
+  std::mt19937 pick(99);
+  std::uniform_int_distribution<int> stop(1, kStops);
+  for (int first : {19, 20, 21}) {
+    for (int last : {2, 9, 18}) {
+      const std::array<int, 5> stops{first, stop(pick), stop(pick), stop(pick), last};
+      std::array<std::int16_t, kReels + 1> held{};
+      for (int reel = 1; reel <= kReels; ++reel) held[reel] = static_cast<std::int16_t>(stops[reel - 1]);
+      for (int lines : {1, 15, 20}) {
+        std::array<std::int64_t, kFreeGames + 2> rest{};  // rest[k]: games k..15
+        for (int n = kFreeGames; n >= 1; --n) rest[n] = rest[n + 1] + oracle(gridOf(stops, n), 3, lines, true).spinWin;
+        for (int inTotal = 0; inTotal <= kFreeGames; ++inTotal) {
+          SCOPED_TRACE(::testing::Message() << first << "," << stops[1] << "," << stops[2] << "," << stops[3]
+                                            << "," << last << " lines " << lines << " after " << inTotal);
+          EXPECT_EQ(freeGamesStillToPay(held, 3, lines, inTotal), rest[inTotal + 1]);
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/rules/feature.hpp"
 #include "game/rules/settlement.hpp"
 #include "presentation/rules/count_up.hpp"
 
@@ -78,6 +79,32 @@ TEST(CountUpStep, TripledBaseStepsReachTheTarget) {
     ticks.push_back(shown < target ? shown : target);
   }
   EXPECT_EQ(ticks, (std::vector<std::int32_t>{1, 4, 7, 10}));
+}
+
+// The winning base game's pay is in totalWon from its settlement: the close
+// counts the rest of the total, while the credit receives all of it.
+TEST(FeatureClose, CreditsTheTotalOnceAndCountsEachCoinOnce) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* what;
+    std::int32_t bank, totalWon, featureTotal, payCounted;
+    std::int32_t bankAfter, totalWonAfter;
+  };
+  const Case cases[] = {
+      {"base game paid", 980, 1000, 57, 5, 1037, 1052},
+      {"base game paid nothing", 980, 995, 40, 0, 1020, 1035},
+      {"nothing won at all", 980, 995, 0, 0, 980, 995},
+      {"a debt in the credit", -300, 10, 50, 10, -250, 50},
+      {"credit would overflow: skipped alone", kMax - 10, 1000, 57, 5, kMax - 10, 1052},
+      {"totalWon would overflow: skipped alone", 980, kMax - 10, 57, 5, 1037, kMax - 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::int32_t bank = c.bank, totalWon = c.totalWon;
+    rules::creditFeatureTotal(bank, totalWon, c.featureTotal, c.payCounted);
+    EXPECT_EQ(bank, c.bankAfter);
+    EXPECT_EQ(totalWon, c.totalWonAfter);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "game/feature_driver.hpp"
+
+#include "game/reel_outcome_driver.hpp"
+#include "game/rules/checked.hpp"
+#include "game/rules/feature.hpp"
+
+FeatureDriver::FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels) : c(context), reels_(reels) {
+  c.controls.Timerfeature->setHandler(c.gate.wrap("Timerfeature_Timer", [this] { Timerfeature_Timer(); }));
+  c.owed.add([this] { payOwedOnClose(); });
+}
+
+void FeatureDriver::Timerfeature_Timer() {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+
+  // The last game's count-up has not ended (its tick may simply be served
+  // after ours): wait for it; its end switches the driver on again.
+  if (k.Timerwincounter->isEnabled()) {
+    k.Timerfeature->setEnabled(false);
+    return;
+  }
+
+  k.Timer2->setEnabled(false);
+  k.Timer4->setEnabled(true);
+  k.Timerwincounter->setEnabled(true);
+  ++s.freeGameNumber;
+  s.wildAnimFrame = 0;
+  if (s.freeGameNumber <= rules::kFreeGames)
+    playFreeGame();
+  else
+    closeFeature();
+}
+
+void FeatureDriver::playFreeGame() {
+  GameState& s = c.state;
+  // Cleared however the game ends, so no count-up is left waiting for good.
+  struct UnderWay {
+    bool& flag;
+    explicit UnderWay(bool& f) : flag(f) { flag = true; }
+    ~UnderWay() { flag = false; }
+  } underWay{s.freeGameUnderWay};
+  reels_.resolveReel1();
+}
+
+void FeatureDriver::closeFeature() {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+
+  c.platform.sound.play(c.sounds.sndWave104);
+  s.keyShortcutOn = true;
+  s.wildAnimFrame = 0;
+  k.Timerwincounter->setEnabled(false);
+  for (int i = 1; i <= 6; ++i) k.play[i]->setEnabled(true);
+  for (int i = 1; i <= 5; ++i) k.payline[i]->setEnabled(true);
+  k.COINSIN->setEnabled(true);
+  creditTotal();
+  k.showCredit(s.bank);
+  k.doublebutton->setEnabled(true);
+  k.Timerfeature->setEnabled(false);
+  k.Timer4->setEnabled(false);
+  k.Timer1->setEnabled(false);
+  for (int n = 1; n <= 15; ++n) k.flasher[n]->hide();
+  // LABWIN keeps the total the last count-up showed.
+}
+
+void FeatureDriver::creditTotal() {
+  GameState& s = c.state;
+  s.freeGameNumber = 0;
+  s.featureTrigger = 0;
+  rules::creditFeatureTotal(s.bank, s.totalWon, s.featureTotal, s.featurePayCounted);
+  s.lastFeatureWin = s.featureTotal;
+  s.featurePayCounted = 0;
+  s.freeGamesInTotal = 0;
+}
+
+void FeatureDriver::payOwedOnClose() {
+  GameState& s = c.state;
+  // From the won game's hand-over (settlement's own pay-out does it for a
+  // close inside that game) until the feature's close.
+  if (s.freeGameNumber == 0 && s.featureTrigger < 2) return;
+  rules::checkedAdd(s.featureTotal, rules::freeGamesStillToPay(s.outcome.reelStop, s.betPerLine, s.linesPlayed,
+                                                               s.freeGamesInTotal));
+  creditTotal();
+}

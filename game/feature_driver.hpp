@@ -1,0 +1,30 @@
+// The free-game feature: each Timerfeature tick plays one of the fifteen
+// free games on the held reels, and the tick after the fifteenth credits the
+// feature total. The win display paces it: the flasher and the end of each
+// count-up switch the driver on, every count-up tick holds it off.
+#pragma once
+
+#include "ui/main_context.hpp"
+
+class ReelOutcomeDriver;
+
+class FeatureDriver {
+ public:
+  // Takes over Timerfeature's tick, and registers with the close what a
+  // feature under way owes.
+  FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels);
+
+  void Timerfeature_Timer();
+
+ private:
+  void playFreeGame();
+  void closeFeature();
+  // bank and totalWon receive the total; the feature is over.
+  void creditTotal();
+  // Closing in mid-feature: the free games not yet played are worked out
+  // and the whole total credited, as the feature's close would have.
+  void payOwedOnClose();
+
+  MainContext c;
+  ReelOutcomeDriver& reels_;
+};

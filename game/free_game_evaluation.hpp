@@ -1,0 +1,16 @@
+// One free game of the feature evaluated: only paylines through the walking
+// wild pay, by the free-game table, into the feature total; then the walking
+// wild and any winning lines are shown.
+#pragma once
+
+#include "ui/main_context.hpp"
+
+class FreeGameEvaluation {
+ public:
+  explicit FreeGameEvaluation(const MainContext& context) : c(context) {}
+
+  void walk();
+
+ private:
+  MainContext c;
+};
