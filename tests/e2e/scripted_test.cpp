@@ -4,6 +4,7 @@
 #include "tests/e2e/end_to_end.hpp"
 
 #include "game/rules/evaluation.hpp"
+#include "game/rules/feature.hpp"
 
 #include <array>
 
@@ -160,6 +161,95 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase(name, ' ');
       return name;
     });
+
+// The stops that win the feature, and what the whole feature pays at one
+// coin on twenty lines: the winning game's pay and fifteen free games.
+struct KnownFeature {
+  static constexpr std::array<int, rules::kReels> kStops{20, 3, 3, 3, 9};
+  qint64 total = 0;
+};
+
+KnownFeature featureAtOneCoin() {
+  rules::ReelOutcome outcome;
+  std::int16_t trigger = 0;
+  rules::resolveBaseGame(KnownFeature::kStops, outcome, trigger);
+  EXPECT_EQ(trigger, 2) << "these stops no longer win the feature";
+  rules::Win win;
+  rules::evaluateBaseGame(outcome, 1, kLines, win.record());
+  return {win.spinWin + rules::freeGamesStillToPay(outcome.reelStop, 1, kLines, 0)};
+}
+
+class Feature : public Scripted {
+ protected:
+  QMap<QString, QString> featureDraws() const {
+    QStringList list;
+    for (int stop : KnownFeature::kStops) list.append(QString::number(stopDraw(stop), 'g', 17));
+    return {{QStringLiteral("QUELMAR_DRAWS"), list.join(u' ')}};
+  }
+  KnownFeature feature = featureAtOneCoin();
+};
+
+TEST_F(Feature, IsWonPlayedToItsEndAndOfferedToTheGamble) {
+  GameRun run(scriptedBinary(), folder, featureDraws());
+  const auto main = run.waitForMainWindow(screen);
+  ASSERT_TRUE(main) << run.errors().toStdString();
+  // The round stays locked through the fifteen free games.
+  ASSERT_TRUE(playGame(*main, [&] { click(*main, "play(1)"); }, 150s)) << "the feature did not end";
+  shot(main->geometry, "feature-01-ended");
+  ASSERT_TRUE(looksEnabled(*main, "doublebutton")) << "the feature's total is not offered to the gamble";
+  ASSERT_TRUE(openGamble(*main));
+  click(*main, "cancelbet");
+  ASSERT_TRUE(waitFor([&] { return looksEnabled(*main, "play(1)"); }, 5s));
+  menu(*main, "mnuexit");
+  ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+  expectRecord(-kLines + feature.total, feature.total, 1);
+}
+
+// Ended from outside while the feature is under way, the record holds the
+// whole feature: the free games not yet played are paid as they would have
+// been.
+struct FeatureMoment {
+  const char* moment;
+  bool inFreeGames;
+};
+
+class AFeatureEndedFromOutside : public Feature, public ::testing::WithParamInterface<FeatureMoment> {};
+
+TEST_P(AFeatureEndedFromOutside, PaysItsWholeTotal) {
+  GameRun run(scriptedBinary(), folder, featureDraws());
+  const auto main = run.waitForMainWindow(screen);
+  ASSERT_TRUE(main) << run.errors().toStdString();
+  const QRect reels = map().mainRect("Picture1").united(map().mainRect("Picture5")).translated(main->geometry.topLeft());
+  const QImage still = screen.grab(reels);
+  click(*main, "play(1)");
+  ASSERT_TRUE(waitFor([&] { return screen.grab(reels) != still; }, 5s)) << "the reels did not move";
+  if (GetParam().inFreeGames) {
+    // The reels stop, and stand still through the pause that announces the
+    // feature. Cell 1 is on no winning line of these stops: the next thing
+    // it shows is the wild that walks there in free game 1.
+    QImage last = screen.grab(reels);
+    int unchanged = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const QImage now = screen.grab(reels);
+          unchanged = now == last ? unchanged + 1 : 0;
+          last = now;
+          return unchanged >= 40;
+        },
+        10s));
+    const QRect cell = map().mainRect("flasher(1)").translated(main->geometry.topLeft());
+    const QImage settled = screen.grab(cell);
+    ASSERT_TRUE(waitFor([&] { return screen.grab(cell) != settled; }, 20s)) << "no walking wild in free game 1";
+    shot(main->geometry, "feature-01-walking-wild");
+  }
+  run.terminate();
+  ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+  expectRecord(-kLines + feature.total, feature.total, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, AFeatureEndedFromOutside,
+                         ::testing::Values(FeatureMoment{"AsItIsWon", false}, FeatureMoment{"InTheFreeGames", true}),
+                         [](const auto& info) { return std::string(info.param.moment); });
 
 }  // namespace
 }  // namespace e2e
