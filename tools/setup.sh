@@ -14,7 +14,7 @@ packages=(
   libx11-dev libxrandr-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comic-neue fonts-liberation2
-  xvfb xauth
+  xvfb xauth xdotool
 )
 if [ "$mode" = test ]; then
   # The fuzzers need clang's libFuzzer; the sanitizer reports, a symbolizer.

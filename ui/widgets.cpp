@@ -23,8 +23,15 @@ QString literalMnemonics(QString text) { return text.replace(u'&', QStringLitera
 
 }  // namespace
 
+QString shownPart(const QString& text) {
+  if (text.size() <= kLongestShownText) return text;
+  // Never half a character.
+  const qsizetype n = text.at(kLongestShownText - 1).isHighSurrogate() ? kLongestShownText - 1 : kLongestShownText;
+  return text.left(n);
+}
+
 void setPlainTitle(QWidget& window, const QString& title) {
-  QString escaped = title;
+  QString escaped = shownPart(title);
   escaped.replace(kTitleMark, kTitleMark + kTitleMark);
   window.setWindowTitle(escaped);
 }
@@ -42,7 +49,9 @@ TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TextLabel::setCaption(const QString& text) {
-  setText(text);
+  const QString shown = shownPart(text);
+  longCaption_ = shown.size() < text.size() ? text : QString();
+  setText(shown);
   if (autoSize_) resize(sizeHint().width(), sizeHint().height());
 }
 
@@ -238,7 +247,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 void PictureButton::setCaption(const QString& text) {
   caption_ = text;
-  setText(literalMnemonics(text));
+  setText(literalMnemonics(shownPart(text)));
 }
 
 // ---------------------------------------------------------------- OptionButton
@@ -247,7 +256,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
 
 void OptionButton::setCaption(const QString& text) {
   caption_ = text;
-  setText(literalMnemonics(text));
+  setText(literalMnemonics(shownPart(text)));
 }
 
 // ---------------------------------------------------------------- CaptionFrame

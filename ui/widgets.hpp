@@ -18,6 +18,12 @@ constexpr int kTwipsPerPixel = 15;
 int px(int twips);
 QColor bgrColor(std::uint32_t bbggrr);
 
+// The most of a caption or title the toolkit is given. No window or control
+// of ours shows more than a line of it, and a hand-edited record may hold a
+// name of megabytes: laid out on every paint, that would stall the game.
+inline constexpr qsizetype kLongestShownText = 1000;
+QString shownPart(const QString& text);
+
 // Window titles carry a player's name: shown exactly as given, where the
 // toolkit would otherwise take "[*]" for its unsaved-changes mark.
 void setPlainTitle(QWidget& window, const QString& title);
@@ -29,8 +35,9 @@ class TextLabel : public QLabel {
   Q_OBJECT
  public:
   explicit TextLabel(QWidget* parent = nullptr);
+  // The caption as given; the label shows its shownPart.
   void setCaption(const QString& text);
-  QString caption() const { return text(); }
+  QString caption() const { return longCaption_.isNull() ? text() : longCaption_; }
   // From the next caption on, sizes itself to its text, keeping its
   // top-left corner.
   void setAutoSize(bool on);
@@ -44,6 +51,7 @@ class TextLabel : public QLabel {
  private:
   bool autoSize_ = false;
   bool shrinkToFit_ = false;
+  QString longCaption_;  // only when more than is shown
 };
 
 // A box with an optional flat one-pixel border around its client area. The

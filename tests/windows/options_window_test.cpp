@@ -506,4 +506,35 @@ TEST_F(OptionsTest, AnyCharacterOfANameIsStoredAndReadBackUnchanged) {
   }
 }
 
+TEST_F(OptionsTest, AHandEditedNameOfMegabytesIsShownInPartAndKeptWhole) {
+  // The cut falls inside a character outside the basic plane, which then
+  // stays out whole.
+  const QString caption = QStringLiteral("Current Player       ");
+  const QString name = QString(ui::kLongestShownText - caption.size() - 1, u'a') + QStringLiteral("\U0001F41F") +
+                       QString(1 << 20, u'b');
+  store(1, "currentplayer", name);
+  start();
+  EXPECT_EQ(s().currentPlayer, name);
+  ASSERT_NE(w().windowHandle(), nullptr);
+  EXPECT_EQ(w().windowHandle()->title(), (caption + name).left(ui::kLongestShownText - 1));
+
+  openOptions();
+  ASSERT_NE(options(), nullptr);
+  EXPECT_EQ(stored(1, "currentplayer"), name);  // saved back as it was
+  const struct {
+    const char* control;
+    QString caption, shown;
+  } shown[] = {
+      {"machine(1)", options()->machine[1]->caption(), options()->machine[1]->text()},
+      {"lblcurrentplayer", options()->lblcurrentplayer->caption(), options()->lblcurrentplayer->text()},
+      {"Btndeletedetails", options()->Btndeletedetails->caption(), options()->Btndeletedetails->text()},
+  };
+  for (const auto& control : shown) {
+    SCOPED_TRACE(control.control);
+    EXPECT_TRUE(control.caption.contains(name, Qt::CaseInsensitive));
+    EXPECT_LE(control.shown.size(), ui::kLongestShownText);
+    EXPECT_TRUE(control.caption.startsWith(control.shown));
+  }
+}
+
 }  // namespace

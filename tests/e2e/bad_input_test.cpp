@@ -1,0 +1,282 @@
+// What the shipped program does with input nobody should give it: settings
+// files edited by hand or damaged, a store it cannot write, no sound device,
+// a display that offers no other mode, and two copies on one record.
+#include "tests/e2e/end_to_end.hpp"
+
+#include "ui/widgets.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <random>
+
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+const QString kCaption = QStringLiteral("Current Player       ");
+
+QByteArray randomBytes(int size, unsigned seed) {
+  std::mt19937 random(seed);
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (char& b : bytes) b = static_cast<char>(random());
+  return bytes;
+}
+
+struct Damaged {
+  const char* what;
+  QByteArray file;
+  QString name;                    // as the main window's caption shows it
+  QMap<QString, QString> saved;    // keys of the record after the exit command
+  QByteArray kept;                 // bytes the save must leave at the file's start
+};
+
+std::vector<Damaged> damagedFiles() {
+  const QByteArray garbage = randomBytes(4096, 7);
+  const QByteArray longName(10 << 20, 'A');
+  return {
+      {"random bytes", garbage, {}, {{"bank", "0"}, {"reelspeed", "1"}, {"currentplayer", ""}}, garbage},
+      {"huge, negative and exponent numbers",
+       "[player1]\nwinroll=1\nreelspeed=4\namountinvested=99999999999999\nwager=-5\ntotal=1e3\nbank=-150\n"
+       "games=2147483648\ncurrentplayer=Big\n",
+       "Big",
+       {{"amountinvested", "0"}, {"wager", "-5"}, {"total", "1000"}, {"bank", "-150"}, {"games", "0"},
+        {"reelspeed", "4"}},
+       {}},
+      {"decimals, halves to even",
+       "[player1]\nwinroll=2.5\nreelspeed=3.5\namountinvested= 12.5 \nbank=100.49\ngames=7,5\ncurrentplayer=Dec\n",
+       "Dec",
+       {{"winroll", "2"}, {"reelspeed", "4"}, {"amountinvested", "12"}, {"bank", "100"}, {"games", "0"}},
+       {}},
+      {"bytes that are not UTF-8 in the name", "[player1]\nbank=500\ncurrentplayer=\xff\xfe" "Bob\n",
+       QStringLiteral("\uFFFD\uFFFDBob"), {{"bank", "500"}, {"currentplayer", QStringLiteral("\uFFFD\uFFFDBob")}}, {}},
+      {"a number of ten megabytes", "[player1]\nbank=" + QByteArray(10 << 20, '9') + "\ncurrentplayer=Num\n", "Num",
+       {{"bank", "0"}, {"currentplayer", "Num"}}, {}},
+      {"a name of ten megabytes", "[player1]\nbank=500\ncurrentplayer=" + longName + "\n",
+       // The caption is cut to what a title can show; the name is kept whole.
+       QString::fromLatin1(longName.left(ui::kLongestShownText - kCaption.size())),
+       {{"bank", "500"}, {"currentplayer", QString::fromLatin1(longName)}}, {}},
+      {"keys and the section given twice", "[player1]\nbank=5\nbank=7\ncurrentplayer=One\ncurrentplayer=Two\n"
+       "[player1]\nbank=9\n", "Two", {{"bank", "9"}, {"currentplayer", "Two"}}, {}},
+      {"only another machine's section", "[player2]\nbank=500\ncurrentplayer=Other\n", {},
+       {{"bank", "0"}, {"currentplayer", ""}}, "[player2]\nbank=500\ncurrentplayer=Other\n"},
+      {"markup and control characters in the name",
+       "[player1]\ncurrentplayer=\"<b>Bob</b> &amp; \\a\\x1b[31mred\\t%U\"\n",
+       QStringLiteral("<b>Bob</b> &amp; \a\x1b[31mred\t%U"),
+       {{"currentplayer", "\"<b>Bob</b> &amp; \\a\\x1b[31mred\\t%U\""}}, {}},
+  };
+}
+
+class BadInput : public EndToEnd {
+ protected:
+  SettingsFolder folder;
+};
+
+TEST_F(BadInput, DamagedRecordsStartTheGameAndAreSavedOver) {
+  for (const Damaged& c : damagedFiles()) {
+    SCOPED_TRACE(c.what);
+    SettingsFolder folder;
+    folder.write(c.file);
+    GameRun run(gameBinary(), folder);
+    const auto main = run.waitForMainWindow(screen);
+    ASSERT_TRUE(main) << run.errors().toStdString();
+    EXPECT_EQ(main->title, kCaption + c.name);
+    menu(*main, "mnuexit");
+    ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+    const QByteArray after = folder.read();
+    EXPECT_TRUE(after.startsWith(c.kept));
+    // The record is read back from the first section of its name.
+    const auto saved = readSection(after, "player1");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->keys.size(), 8);
+    for (auto it = c.saved.begin(); it != c.saved.end(); ++it)
+      EXPECT_EQ(saved->values.value(it.key()), it.value()) << it.key().toStdString();
+  }
+}
+
+// A store the game can read but not write, or not use at all: it plays on,
+// says so on standard error, and leaves what is there as it was.
+TEST_F(BadInput, AStoreThatCannotBeWrittenLeavesTheGamePlayingAndTheFileWhole) {
+  const QByteArray record = recordFile(0, 1, 500, 0, 0, 500, 0, "Ro");
+  struct Case {
+    const char* what;
+    std::function<void(const SettingsFolder&)> spoil;
+    QString name;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"a folder without write permission",
+       [&](const SettingsFolder& f) {
+         f.write(record);
+         QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::ExeOwner);
+       },
+       "Ro", true},
+      {"a folder where the file should be", [](const SettingsFolder& f) { QDir().mkpath(f.iniPath()); }, {}, false},
+  };
+  // Root writes anywhere; the game then runs without that power.
+  QStringList launcher;
+  if (::geteuid() == 0) {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
+    launcher = {setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
+                "--bounding-set=-dac_override,-dac_read_search,-fowner"};
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsFolder folder;
+    c.spoil(folder);
+    const QByteArray before = folder.read();
+    GameRun run(gameBinary(), folder, {}, launcher);
+    const auto main = run.waitForMainWindow(screen);
+    ASSERT_TRUE(main) << run.errors().toStdString();
+    EXPECT_EQ(main->title, kCaption + c.name);
+    click(*main, "COINSIN");
+    menu(*main, "mnuexit");
+    ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+    const QString errors = run.errors();
+    EXPECT_TRUE(errors.contains("quelmar: could not save the record of machine 1 to the settings store"))
+        << errors.toStdString();
+    EXPECT_EQ(errors.contains("could not read the settings store"), !c.readable) << errors.toStdString();
+    EXPECT_EQ(folder.read(), before);
+    EXPECT_EQ(QFileInfo(folder.iniPath()).isDir(), !c.readable);
+  }
+}
+
+TEST_F(BadInput, NoSoundDevicePlaysInSilence) {
+  folder.write(recordFile(0, 1, 500, 0, 0, 500, 0, "Mute"));
+  GameRun run(gameBinary(), folder, {{"PULSE_SERVER", "unix:" + QDir(folder.home()).filePath("no-such-server")}});
+  const auto main = run.waitForMainWindow(screen);
+  ASSERT_TRUE(main) << run.errors().toStdString();
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(playGame(*main, [&] { click(*main, "play(1)"); }));
+  menu(*main, "mnuexit");
+  ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+  const auto saved = readSection(folder.read(), "player1");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->number("games"), 2);
+  EXPECT_EQ(saved->number("wager"), 40);
+}
+
+// An X server of our own, on a display number it picks itself.
+class PrivateServer {
+ public:
+  explicit PrivateServer(const QStringList& options) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) return;
+    server_.setProcessChannelMode(QProcess::SeparateChannels);
+    server_.setStandardErrorFile(QProcess::nullDevice());
+    server_.start(xvfb, QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"} +
+                            options);
+    if (!server_.waitForStarted(5000)) return;
+    QByteArray number;
+    waitFor(
+        [&] {
+          server_.waitForReadyRead(50);
+          number += server_.readAllStandardOutput();
+          return number.endsWith('\n') || server_.state() == QProcess::NotRunning;
+        },
+        10s);
+    if (number.endsWith('\n')) name_ = ":" + number.trimmed();
+  }
+  ~PrivateServer() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+  }
+  QByteArray name() const { return name_; }
+
+ private:
+  QProcess server_;
+  QByteArray name_;
+};
+
+// The game asks for 800 x 600 at start-up and 640 x 480 from the options
+// window; a display that offers neither stays as it is, and the game plays.
+TEST_F(BadInput, ADisplayThatRefusesEveryModeIsLeftAsItIs) {
+  PrivateServer noRandR({"-extension", "RANDR"});
+  if (noRandR.name().isEmpty()) GTEST_SKIP() << "no Xvfb to start a display without RandR";
+  struct Case {
+    const char* what;
+    QByteArray display;
+  };
+  for (const Case& c : {Case{"the test display, one size only", {}}, Case{"no RandR at all", noRandR.name()}}) {
+    SCOPED_TRACE(c.what);
+    const XScreen x(c.display);
+    ASSERT_TRUE(x.connected());
+    const XInput keys(c.display);
+    const QSize size = x.size();
+    SettingsFolder folder;
+    QMap<QString, QString> env;
+    if (!c.display.isEmpty()) env.insert("DISPLAY", QString::fromLatin1(c.display));
+    GameRun run(gameBinary(), folder, env);
+    const auto main = run.waitForMainWindow(x);
+    ASSERT_TRUE(main) << run.errors().toStdString();
+    EXPECT_EQ(main->geometry.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(x.size(), size);
+    ASSERT_TRUE(keys.click(at(*main, map().menu("mnuplayer"))));
+    const auto options = waitForPlacedWindow(x, run.pid(), [](const QString& t) { return t == "Quelm Options"; });
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(keys.click(at(*options, map().options("SSOption2"))));
+    ASSERT_TRUE(keys.click(at(*options, map().options("btnokplayer"))));
+    ASSERT_TRUE(waitFor([&] { return !x.find(run.pid(), [](const QString& t) { return t == "Quelm Options"; }); }, 10s));
+    EXPECT_EQ(x.size(), size);
+    ASSERT_TRUE(keys.click(at(*main, map().menu("mnuexit"))));
+    ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+    EXPECT_EQ(x.size(), size);
+    EXPECT_TRUE(readSection(folder.read(), "player1"));
+  }
+}
+
+// Two copies share one record with no word between them: each saves what
+// it holds, and the last save is the record; the file stays whole.
+TEST_F(BadInput, TwoCopiesOnOneRecordLeaveTheLastSaveWhole) {
+  folder.write(recordFile(0, 1, 0, 0, 0, 0, 0, "Twin"));
+  GameRun first(gameBinary(), folder);
+  const auto one = first.waitForMainWindow(screen);
+  ASSERT_TRUE(one) << first.errors().toStdString();
+  for (int i = 0; i < 2; ++i) click(*one, "COINSIN");
+  // Without a window manager the copy started last lies on top.
+  GameRun second(gameBinary(), folder);
+  const auto two = second.waitForMainWindow(screen);
+  ASSERT_TRUE(two) << second.errors().toStdString();
+  EXPECT_EQ(two->title, kCaption + "Twin");
+  for (int i = 0; i < 3; ++i) click(*two, "COINSIN");
+
+  menu(*two, "mnuexit");
+  ASSERT_TRUE(second.waitForCleanExit()) << second.errors().toStdString();
+  EXPECT_EQ(readSection(folder.read(), "player1")->number("bank"), 45);
+  menu(*one, "mnuexit");
+  ASSERT_TRUE(first.waitForCleanExit()) << first.errors().toStdString();
+  const QByteArray after = folder.read();
+  const auto saved = readSection(after, "player1");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->number("bank"), 30);  // the second copy's coins are gone
+  EXPECT_EQ(saved->number("amountinvested"), 30);
+  EXPECT_EQ(saved->keys.size(), 8);
+  EXPECT_EQ(after.count("[player1]"), 1);
+
+  // Ended at the same moment, the two saves take turns.
+  GameRun third(gameBinary(), folder), fourth(gameBinary(), folder);
+  ASSERT_TRUE(third.waitForMainWindow(screen));
+  const auto top = fourth.waitForMainWindow(screen);
+  ASSERT_TRUE(top);
+  click(*top, "COINSIN");
+  third.terminate();
+  fourth.terminate();
+  ASSERT_TRUE(third.waitForCleanExit());
+  ASSERT_TRUE(fourth.waitForCleanExit());
+  const auto last = readSection(folder.read(), "player1");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->keys.size(), 8);
+  EXPECT_TRUE(last->number("bank") == 30 || last->number("bank") == 45) << last->number("bank");
+  EXPECT_EQ(last->number("bank"), last->number("amountinvested"));
+  EXPECT_EQ(folder.read().count("[player1]"), 1);
+  EXPECT_EQ(QDir(folder.configHome()).entryList({"velmora.ini*"}, QDir::Files | QDir::Hidden),
+            QStringList{"velmora.ini"});
+}
+
+}  // namespace
+}  // namespace e2e
