@@ -109,9 +109,12 @@ namespace {
 constexpr int kBufferMs = 20;
 // The audio thread tops the device up this often, and at once after a call.
 constexpr int kFeedIntervalMs = 4;
-// Silence for this long suspends the stream, which resumes at once; a rest
-// this much longer closes it, and reopening it takes tens of milliseconds.
-constexpr int kSuspendAfterMs = 4 * kBufferMs;
+// Silence for this long suspends the stream. Long enough that the sounds of
+// a game follow one another on a running stream, since a stream just resumed
+// can be slow to take samples again; short enough that waiting costs nothing.
+constexpr int kSuspendAfterMs = 1500;
+// A rest this much longer closes the stream; reopening it takes tens of
+// milliseconds.
 constexpr int kCloseAfterMs = 20000;
 
 // Lives on the audio thread and writes the mixer's output into the sink.
