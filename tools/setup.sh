@@ -55,8 +55,11 @@ case "$mode" in
     # Qt keeps some allocations until exit, so leaks are not reported.
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_SANITIZE=ON >/dev/null
     cmake --build build-sanitize -j "$(nproc)"
+    # The end-to-end tests drive the real program by its timing on the screen;
+    # they run in the ordinary build below, where the program runs at its pace.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+      ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^e2e_'
+
 
     # The fuzzers search for a bounded time, with clang's libFuzzer.
     cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

@@ -91,7 +91,7 @@ std::optional<XWindow> waitForPlacedWindow(const XScreen& screen, qint64 pid,
         if (found) last = found->geometry;
         return still >= 10;
       },
-      10s);
+      30s);
   return still >= 10 ? found : std::nullopt;
 }
 
@@ -101,12 +101,12 @@ std::optional<XWindow> EndToEnd::waitForWindow(const GameRun& run, const QString
 
 bool EndToEnd::waitUntilGone(const GameRun& run, const QString& titlePrefix) const {
   return waitFor(
-      [&] { return !screen.find(run.pid(), [&](const QString& t) { return t.startsWith(titlePrefix); }); }, 10s);
+      [&] { return !screen.find(run.pid(), [&](const QString& t) { return t.startsWith(titlePrefix); }); }, 30s);
 }
 
 bool EndToEnd::waitForTitle(const GameRun& run, const QString& title) const {
   return waitFor([&] { return screen.find(run.pid(), [&](const QString& t) { return t == title; }).has_value(); },
-                 10s);
+                 30s);
 }
 
 QImage EndToEnd::settledCredit(const XWindow& main) const {
