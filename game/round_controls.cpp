@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -47,14 +48,17 @@ void RoundControls::mnuquickcredit_Click() {
   GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
   c.platform.sound.play(c.sounds.sndWave117);
-  const bool added = rules::checkedAdd(s.bank, kQuickCredit);
-  if (s.bank > kQuickCreditLimit) {
-    c.platform.dialogs.information(c.controls.window, QString::fromLatin1(kQuickCreditTitle),
-                                   quickCreditLimitMessage());
-    // Only what was added is taken back: a credit near the 32-bit limit loses nothing.
-    if (added) s.bank -= kQuickCredit;
+  // Refused before the message shows, not added and taken back after it:
+  // while it shows the credit is already what the refusal leaves, so a close
+  // there saves no coins that were never given.
+  if (static_cast<std::int64_t>(s.bank) + kQuickCredit > kQuickCreditLimit) {
+    c.gate.message([&] {
+      c.platform.dialogs.information(c.controls.window, QString::fromLatin1(kQuickCreditTitle),
+                                     quickCreditLimitMessage());
+    });
     return;
   }
+  rules::checkedAdd(s.bank, kQuickCredit);
   c.controls.pannomoney->hide();
   rules::checkedAdd(s.amountInvested, kQuickCredit);
   c.controls.showCredit(s.bank);

@@ -38,7 +38,8 @@ void StartupShutdown::Form_Load() {
   IsScreenFontSmall();
   if (s.screenDpi != 96) {
     // The layout is drawn for 96 dots per inch; nothing is touched before leaving.
-    p.dialogs.information(nullptr, QString::fromLatin1(kLargeFontsTitle), largeFontsMessage());
+    c.gate.message(
+        [&] { p.dialogs.information(nullptr, QString::fromLatin1(kLargeFontsTitle), largeFontsMessage()); });
     c.gate.programEnding();
     p.lifetime.endProgram();
     return;

@@ -1,6 +1,7 @@
 // The one way into the game for every handler the toolkit calls, and the one
-// place where a handler pauses or lets pending events run. Handlers nest
-// inside those two calls, so they are counted here and can be tested.
+// place where a handler pauses, lets pending events run or waits on a
+// message box. Handlers nest inside those calls, so they are counted here
+// and can be tested.
 #pragma once
 
 #include "platform/platform.hpp"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace ui {
@@ -57,6 +59,23 @@ class EventGate {
     leaveIfEnding();
   }
 
+  // Shows a message box through `show` and returns its answer. The box waits
+  // for the player while other events are handled, a close among them, so
+  // it is a nesting point like a pause: after a close the handler that
+  // showed it does not go on.
+  template <typename Show>
+  auto message(Show&& show) -> std::invoke_result_t<Show> {
+    ++messages_;
+    if constexpr (std::is_void_v<std::invoke_result_t<Show>>) {
+      std::forward<Show>(show)();
+      leaveIfEnding();
+    } else {
+      auto answer = std::forward<Show>(show)();
+      leaveIfEnding();
+      return answer;
+    }
+  }
+
   // From now on no handler starts, and a handler waiting in pause or
   // letPendingEventsRun does not go on when the call returns.
   void programEnding() { ending_ = true; }
@@ -65,6 +84,7 @@ class EventGate {
   int depth() const { return depth_; }
   int pauses() const { return pauses_; }
   int yields() const { return yields_; }
+  int messages() const { return messages_; }
 
  private:
   struct ProgramEnding {};
@@ -78,6 +98,7 @@ class EventGate {
   int depth_ = 0;
   int pauses_ = 0;
   int yields_ = 0;
+  int messages_ = 0;
 };
 
 }  // namespace ui

@@ -32,7 +32,7 @@ void aboutquelm::centreform(QWidget& frm) {
   frm.move(0, 0);
 }
 
-void aboutquelm::cmdpelgrin_Click() { executeLink(c.platform, QLatin1String(kBrandLink), this); }
+void aboutquelm::cmdpelgrin_Click() { executeLink(c.platform, c.gate, QLatin1String(kBrandLink), this); }
 
 void aboutquelm::cmdOK_Click() {
   close();

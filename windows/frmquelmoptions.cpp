@@ -183,9 +183,11 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
     const auto verdict = rules::judgeName(std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()),
                                                               static_cast<std::size_t>(typed.size())));
     if (verdict != rules::NameVerdict::Accepted) {
-      c.platform.dialogs.information(this, kTitle,
-                                     verdict == rules::NameVerdict::NothingEntered ? QStringLiteral("Nothing Entered")
-                                                                                   : QStringLiteral("Name Too Long"));
+      c.gate.message([&] {
+        c.platform.dialogs.information(this, kTitle,
+                                       verdict == rules::NameVerdict::NothingEntered ? QStringLiteral("Nothing Entered")
+                                                                                     : QStringLiteral("Name Too Long"));
+      });
       player1->clear();
       showCurrentPlayer("Current Player  ");
       return;
@@ -204,8 +206,13 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
 
 void frmquelmoptions::Btndeletedetails_Click() {
   GameState& s = c.state;
-  if (!c.platform.dialogs.askYesNo(this, kTitle,
-                                   QStringLiteral("Are you sure you want to Delete Current Player's Details ?"))) {
+  // A close while the question shows answers neither: the record is saved
+  // as it stands and the handler goes no further.
+  const bool yes = c.gate.message([&] {
+    return c.platform.dialogs.askYesNo(this, kTitle,
+                                       QStringLiteral("Are you sure you want to Delete Current Player's Details ?"));
+  });
+  if (!yes) {
     close();
     return;
   }

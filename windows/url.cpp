@@ -16,13 +16,15 @@ class BusyPointer {
 
 }  // namespace
 
-void executeLink(const platform::Platform& platform, const QString& link, QWidget* parent) {
+void executeLink(const platform::Platform& platform, ui::EventGate& gate, const QString& link, QWidget* parent) {
   const BusyPointer busy(platform.screen);
   if (platform.links.openLink(link)) return;
   const int error = platform.links.lastError();
   // Not an hourglass over a box that waits for the player.
   platform.screen.setBusyPointer(false);
-  platform.dialogs.plain(parent, QStringLiteral("ExecuteLink"),
-                         QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") +
-                             QString::number(error));
+  gate.message([&] {
+    platform.dialogs.plain(parent, QStringLiteral("ExecuteLink"),
+                           QStringLiteral("error Opening Link to ") + link + QStringLiteral("\r\n\r\n") +
+                               QString::number(error));
+  });
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "platform/platform.hpp"
+#include "ui/event_gate.hpp"
 
 #include <QString>
 
 class QWidget;
 
-void executeLink(const platform::Platform& platform, const QString& link, QWidget* parent = nullptr);
+// The failure's message box opens through the gate.
+void executeLink(const platform::Platform& platform, ui::EventGate& gate, const QString& link,
+                 QWidget* parent = nullptr);

@@ -197,16 +197,19 @@ bool RecordingLinkOpener::openLink(const QString& url) {
   return succeed;
 }
 
-void RecordingDialogs::information(QWidget*, const QString& title, const QString& text) {
-  shown.push_back({Shown::Information, title, text});
+void RecordingDialogs::show(Shown::Kind kind, const QString& title, const QString& text) {
+  shown.push_back({kind, title, text});
+  if (onShow) onShow();
 }
 
-void RecordingDialogs::plain(QWidget*, const QString& title, const QString& text) {
-  shown.push_back({Shown::Plain, title, text});
+void RecordingDialogs::information(QWidget*, const QString& title, const QString& text) {
+  show(Shown::Information, title, text);
 }
+
+void RecordingDialogs::plain(QWidget*, const QString& title, const QString& text) { show(Shown::Plain, title, text); }
 
 bool RecordingDialogs::askYesNo(QWidget*, const QString& title, const QString& text) {
-  shown.push_back({Shown::Question, title, text});
+  show(Shown::Question, title, text);
   return answerYes;
 }
 

@@ -168,6 +168,12 @@ class RecordingDialogs final : public Dialogs {
   bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
   std::vector<Shown> shown;
   bool answerYes = true;
+  // Called while each box is showing, after it is recorded, so a test can
+  // act there as the player or the desktop would: close the program, say.
+  std::function<void()> onShow;
+
+ private:
+  void show(Shown::Kind kind, const QString& title, const QString& text);
 };
 
 class RecordingLifetime final : public Lifetime {

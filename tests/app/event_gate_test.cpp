@@ -1,6 +1,6 @@
 // The one way into the game: what a failing handler leaves behind, how a
-// close that runs nested inside a handler ends it, and the counts of pauses
-// and yields.
+// close that runs nested inside a handler ends it, and the counts of pauses,
+// yields and message boxes.
 #include "platform/virtual/virtual_platform.hpp"
 #include "ui/event_gate.hpp"
 
@@ -71,6 +71,40 @@ TEST_F(EventGateTest, PausesShowTheLatestPictureFirstAndAreCountedWithYields) {
   EXPECT_EQ(time.processEventsCalls(), 1);
   EXPECT_EQ(shown, (std::vector<std::string>{"shown after 0", "shown after 1"}));
   EXPECT_EQ(time.now(), 3014);
+}
+
+TEST_F(EventGateTest, AMessageBoxIsANestingPointLikeAPause) {
+  struct Case {
+    const char* what;
+    bool closeWhileShown;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"answered", false, {"shown", "answer yes", "went on"}},
+      {"closed while shown", true, {"shown", "close"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ui::EventGate own{time, {}};
+    std::vector<std::string> log;
+    own.enter("Btndeletedetails_Click", [&] {
+      const bool yes = own.message([&] {
+        log.push_back("shown");
+        if (k.closeWhileShown)
+          own.enter("Form_QueryUnload", [&] {
+            log.push_back("close");
+            own.programEnding();
+          });
+        return true;
+      });
+      log.push_back(yes ? "answer yes" : "answer no");
+      own.message([&] { log.push_back("went on"); });
+    });
+    EXPECT_EQ(log, k.log);
+    EXPECT_EQ(own.messages(), k.closeWhileShown ? 1 : 2);
+    EXPECT_EQ(own.depth(), 0);
+    EXPECT_EQ(own.pauses() + own.yields(), 0);
+  }
 }
 
 }  // namespace

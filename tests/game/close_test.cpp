@@ -1,6 +1,7 @@
-// Closing at every point where a base game lets pending events run: the
-// record is saved as the game would have left it once settled (a won feature
-// as its close would), and nothing of the game goes on afterwards.
+// Closing at every point where a base game lets pending events run, or while
+// a message box waits: the record is saved as the game would have left it
+// once settled (a won feature as its close would), and nothing of the game
+// goes on afterwards.
 #include "base_game_fixture.hpp"
 
 #include <QAction>
@@ -76,5 +77,55 @@ INSTANTIATE_TEST_SUITE_P(
         // A discarded game is taken back before its replacement clears.
         CloseCase{"replay, its clearing", {{"bank", 1000}}, {kFeature, kLosing}, 2, false, {1000, 0, 0, 0}, 0, 0},
         CloseCase{"replay, before its spin", {{"bank", 1000}}, {kFeature, kLosing}, 3, false, {980, 0, 20, 1}, 0, 0}));
+
+// The quick-credit limit's message waits for the player; a terminate signal
+// or the session's end there saves the credit the refusal leaves, never the
+// refused coins.
+struct LimitCase {
+  const char* what;
+  std::map<std::string, int> stored;
+  bool featureFirst;  // the feature is won first; quick credit in its lead-in
+  int bank, invested;  // saved; a feature's free games come on top of bank
+};
+class ACloseAtTheQuickCreditLimit : public BaseGameTable<LimitCase> {};
+
+void PrintTo(const LimitCase& k, std::ostream* os) { *os << k.what; }
+
+TEST_P(ACloseAtTheQuickCreditLimit, SavesTheCreditWithoutTheRefusedCoins) {
+  const LimitCase& k = GetParam();
+  start(k.stored);
+  if (k.featureFirst) {
+    stops(kFeature);
+    bet(1);
+    ASSERT_EQ(s().featureTrigger, 2);
+    ASSERT_EQ(s().freeGameNumber, 0);
+  }
+  int changesAtClose = -1;
+  vp.dialogs.onShow = [&] {
+    w().Form_QueryUnload();
+    changesAtClose = vp.settings.changes;
+  };
+  c().mnuquickcredit->trigger();
+
+  ASSERT_EQ(vp.dialogs.shown.size(), 1u);
+  EXPECT_EQ(vp.dialogs.shown[0].title, "QUELMAR");
+  ASSERT_EQ(vp.lifetime.ended, 1);
+  const int freeGames = k.featureFirst ? sumOf(freeGamePays(kFeature)) : 0;
+  EXPECT_EQ(saved("bank").toStdString(), std::to_string(k.bank + freeGames));
+  EXPECT_EQ(saved("amountinvested").toStdString(), std::to_string(k.invested));
+  // Nothing of the command went on after the close.
+  EXPECT_EQ(vp.settings.changes, changesAtClose);
+  EXPECT_EQ(w().gate.depth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Credits, ACloseAtTheQuickCreditLimit,
+    ::testing::Values(LimitCase{"well past", {{"bank", 48000}, {"amountinvested", 48000}}, false, 48000, 48000},
+                      LimitCase{"one coin past", {{"bank", 45001}, {"amountinvested", 700}}, false, 45001, 700},
+                      // The feature's pay is owed on the close as well.
+                      LimitCase{"in a feature's lead-in",
+                                {{"bank", 46000}, {"amountinvested", 46000}, {"total", 995}, {"wager", 1180},
+                                 {"games", 59}},
+                                true, 45985, 46000}));
 
 }  // namespace

@@ -358,6 +358,29 @@ TEST_F(OptionsTest, DeleteNoClosesTheWindowAndSavesTheRecordUnchanged) {
   EXPECT_EQ(s().bank, 640);
 }
 
+// A terminate signal or the session's end while the question waits for the
+// player: neither answer was given, so nothing is deleted.
+TEST_F(OptionsTest, ACloseWhileTheDeleteQuestionShowsDeletesNothing) {
+  storeRecord(1, "Mary", 12, 100, 29, 640, 2000, 8, 1);
+  start();
+  openOptions();
+  const auto before = vp.settings.values;
+  vp.dialogs.answerYes = true;  // what the player would have pressed
+  int changesAtClose = -1;
+  vp.dialogs.onShow = [&] {
+    w().Form_QueryUnload();
+    changesAtClose = vp.settings.changes;
+  };
+  options()->Btndeletedetails->click();
+
+  ASSERT_EQ(vp.lifetime.ended, 1);
+  EXPECT_EQ(vp.settings.values, before);
+  EXPECT_EQ(vp.settings.changes, changesAtClose);
+  EXPECT_EQ(s().bank, 640);
+  EXPECT_EQ(s().gamesPlayed, 12);
+  EXPECT_EQ(w().gate.depth(), 0);
+}
+
 // ---------------------------------------------------------------- closing
 
 // Every value each write carried, in order.

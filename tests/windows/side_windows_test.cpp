@@ -240,7 +240,8 @@ TEST(ExecuteLink, ReportsEveryFailedHandOverAndAlwaysGivesTheArrowBack) {
     links.error = k.error;
     const platform::Platform p{vp.settings, vp.sound, vp.display, vp.screen, vp.time, vp.time,
                                vp.random,   links,    dialogs,    vp.lifetime};
-    executeLink(p, QStringLiteral("https://a.example/x"));
+    ui::EventGate gate(vp.time, {});
+    executeLink(p, gate, QStringLiteral("https://a.example/x"));
     EXPECT_TRUE(links.busyDuring);
     EXPECT_FALSE(vp.screen.busy);
     if (!k.box) {
@@ -259,7 +260,8 @@ TEST(ExecuteLink, TheArrowComesBackWhenTheHandOverFailsUnforeseen) {
   links.fails = true;
   const platform::Platform p{vp.settings, vp.sound, vp.display, vp.screen, vp.time, vp.time,
                              vp.random,   links,    vp.dialogs, vp.lifetime};
-  EXPECT_THROW(executeLink(p, QStringLiteral("https://a.example/x")), std::runtime_error);
+  ui::EventGate gate(vp.time, {});
+  EXPECT_THROW(executeLink(p, gate, QStringLiteral("https://a.example/x")), std::runtime_error);
   EXPECT_TRUE(links.busyDuring);
   EXPECT_FALSE(vp.screen.busy);
 }
