@@ -17,8 +17,9 @@ packages=(
   xvfb xauth xdotool
 )
 if [ "$mode" = test ]; then
-  # The fuzzers need clang's libFuzzer; the sanitizer reports, a symbolizer.
-  packages+=(clang libclang-rt-14-dev llvm)
+  # The fuzzers need clang's libFuzzer; the sanitizer reports, a symbolizer;
+  # the side windows are tried under a window manager too.
+  packages+=(clang libclang-rt-14-dev llvm openbox)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,10 @@ aboutquelm::aboutquelm(const MainContext& context) : SideWindow(context, QString
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(ui::px(kAboutClientWidth), ui::px(kAboutOuterHeight));
+  // Its place is asked for before it is first shown: otherwise a window
+  // manager puts it where it likes while we still believe it in the corner,
+  // and centreform's move there changes nothing.
+  move(0, 0);
 
   build(aboutWindowControls());
   cmdOK = control<QPushButton>("cmdOK");

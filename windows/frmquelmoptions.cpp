@@ -27,7 +27,8 @@ frmquelmoptions::frmquelmoptions(const MainContext& context)
   setWindowTitle(QStringLiteral("Quelm Options"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::pictures::icon(32))));
   // The desktop's resizable border, with no minimise or maximise box.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // A dialog: only a dialog is a transient of another window on the desktop.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   resize(ui::px(kOptionsClientWidth), ui::px(kOptionsClientHeight));
   move(ui::px(kOptionsDesignLeft), ui::px(kOptionsDesignTop));

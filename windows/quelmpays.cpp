@@ -11,10 +11,15 @@ quelmpays::quelmpays(const MainContext& context)
     : SideWindow(context, QStringLiteral("quelmpays")), picture_(QPixmap::fromImage(art::pictures::payTable())) {
   setWindowTitle(QStringLiteral("QUELM PAYTABLE"));
   setWindowIcon(programIcon());
-  // A fixed single frame: a title bar with the system menu and close box only.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // A fixed single frame: a title bar with the system menu and close box
+  // only. A dialog, as only a dialog is a transient of another window.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(ui::px(kPayTableClientWidth), ui::px(kPayTableClientHeight));
+  // Its place is asked for before it is first shown: a window manager
+  // places a window that names none by rules of its own, and CenterForm's
+  // move to where we believe it already is would change nothing.
+  move(0, 0);
 
   build(payTableControls());
   btnunloadpays = control<ui::PictureButton>("btnunloadpays");

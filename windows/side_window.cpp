@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -126,6 +128,22 @@ void SideWindow::setOuterHeight(int pixels) {
     setFixedHeight(client);
   else
     resize(width(), client);
+}
+
+void SideWindow::setVisible(bool visible) {
+  // A transient of the main window, as a desktop's dialogs are: a window
+  // manager keeps it above that one, which is disabled meanwhile, and lists
+  // it with it rather than on its own. The desktop reads the tie as the
+  // window is mapped, so it is made first.
+  if (visible && !isVisible()) {
+    if (QWindow* owner = c.controls.window->windowHandle()) {
+      if (!windowHandle()) create();
+      windowHandle()->setTransientParent(owner);
+    }
+  }
+  QWidget::setVisible(visible);
+  // Opened from the menu, the focus would stay with the main window.
+  if (visible) activateWindow();
 }
 
 void SideWindow::closeEvent(QCloseEvent* event) {

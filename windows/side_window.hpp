@@ -32,6 +32,9 @@ class SideWindow : public QWidget {
   // has told us their size.
   void setOuterHeight(int pixels);
 
+  // Shown as a transient of the main window, and given the keyboard.
+  void setVisible(bool visible) override;
+
   // A control by its object name: "machine(3)".
   template <typename T = QWidget>
   T* control(std::string_view name, int index = 0) const {

@@ -5,7 +5,6 @@
 #include "windows/quelmpays.hpp"
 
 #include <QMainWindow>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -63,9 +62,6 @@ void SideWindows::mnuabout_Click() {
   aboutquelm& about = load(about_, fresh);
   if (fresh) about.Form_Load();
   about.show();
-  // Tied to the main window, the desktop lists it with that one, not on its own.
-  if (QWindow* own = about.windowHandle(); own && c.controls.window->windowHandle())
-    own->setTransientParent(c.controls.window->windowHandle());
   about.cmdOK->setFocus();
   about.setOuterHeight(ui::px(kAboutOuterHeight));
   about.centreform(about);

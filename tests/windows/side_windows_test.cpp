@@ -97,6 +97,42 @@ TEST_F(SideWindowsTest, TheAboutWindowNamesTheProgramAndOpensInTheCorner) {
   EXPECT_EQ(about()->cmdpelgrin->font().family(), art::serifFamily());
 }
 
+// On a desktop each side window is a dialog of the main window, which the
+// desktop keeps above it, and it has the keyboard once it opens.
+TEST_F(SideWindowsTest, EachOpensAsATransientOfTheMainWindowWithTheKeyboard) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<QWidget*()> window;
+    std::function<QWidget*()> focused;
+  };
+  const Case cases[] = {
+      {"options", [this] { c().mnuplayer->trigger(); }, [this] { return options(); },
+       [this] { return options()->player1; }},
+      {"pay table", [this] { c().mnuptble->trigger(); }, [this] { return pays(); },
+       [this] { return pays()->btnunloadpays; }},
+      {"about", [this] { c().mnuabout->trigger(); }, [this] { return about(); }, [this] { return about()->cmdOK; }},
+  };
+  start();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    w().activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &w());
+    k.open();
+    QWidget* opened = k.window();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->windowType(), Qt::Dialog);
+    ASSERT_NE(opened->windowHandle(), nullptr);
+    EXPECT_EQ(opened->windowHandle()->transientParent(), w().windowHandle());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), opened);
+    EXPECT_EQ(QApplication::focusWidget(), k.focused());
+    opened->close();
+    EXPECT_TRUE(w().isEnabled());
+  }
+}
+
 TEST_F(SideWindowsTest, EveryWayOfClosingGivesTheInputBackToTheMainWindow) {
   struct Way {
     const char* what;
