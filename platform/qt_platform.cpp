@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -48,8 +49,11 @@ QString QtSettingsStore::defaultPath(const QString& application) {
 
 namespace {
 
+// Leaves errno as it found it, for the caller to report.
 QString describe(const QString& path, int error) {
-  return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+  QString text = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+  errno = error;
+  return text;
 }
 
 struct Probe {
@@ -157,9 +161,9 @@ bool copyRange(int in, off_t from, off_t to, int out) {
 }
 
 // Writes the pieces to a new file beside `target` and renames it over the
-// old one: a failure at any point leaves the old file whole.
-bool replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces,
-                 std::optional<mode_t> oldMode) {
+// old one: a failure at any point leaves the old file whole. Returns 0 or
+// the system's error number.
+int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces, std::optional<mode_t> oldMode) {
   const QByteArray name = QFile::encodeName(target);
   QByteArray temp;
   Descriptor out;
@@ -167,20 +171,27 @@ bool replaceFile(const QString& target, int old, const std::vector<ini::Piece>& 
     temp = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     // 0666 less the user's umask for a new store, as any new file gets.
     out.reset(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.get() < 0 && errno != EEXIST) return false;
+    if (out.get() < 0 && errno != EEXIST) return errno;
   }
-  if (out.get() < 0) return false;
-  bool ok = !oldMode || ::fchmod(out.get(), *oldMode & 07777) == 0;
+  if (out.get() < 0) return EEXIST;
+  int error = 0;
+  const auto check = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+    return error == 0;
+  };
+  errno = 0;
+  check(!oldMode || ::fchmod(out.get(), *oldMode & 07777) == 0);
   for (const ini::Piece& piece : pieces) {
-    if (!ok) break;
-    ok = piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
-                              : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size()));
+    if (error) break;
+    check(piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
+                               : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size())));
   }
-  ok = ok && ::fsync(out.get()) == 0;
-  ok = ::close(out.release()) == 0 && ok;
-  ok = ok && ::rename(temp.constData(), name.constData()) == 0;
-  if (!ok) ::unlink(temp.constData());
-  return ok;
+  if (!error) check(::fsync(out.get()) == 0);
+  const bool closed = ::close(out.release()) == 0;
+  if (!error) check(closed);
+  if (!error) check(::rename(temp.constData(), name.constData()) == 0);
+  if (error) ::unlink(temp.constData());
+  return error;
 }
 
 // A lock file that no running program holds (left by a crash, a full disk or
@@ -234,37 +245,78 @@ std::vector<bool> QtSettingsStore::writeSettings(const QString& section, const s
   std::vector<Write> valid;
   for (const Write& w : writes)
     if (sectionOk && !w.key.isEmpty()) valid.push_back(w);
-  if (valid.empty()) return stored;
-
-  const bool ok = commit(section, valid);
+  if (valid.empty()) {
+    failure_ = {EINVAL, path_, QStringLiteral("a name the file cannot hold")};
+    return stored;
+  }
+  failure_ = commit(section, valid);
+  const bool ok = failure_.error == 0;
+  if (ok && valid.size() < writes.size()) failure_ = {EINVAL, path_, QStringLiteral("a name the file cannot hold")};
   cachedVersion_.reset();
   cachedSections_.clear();
   for (std::size_t i = 0; i < writes.size(); ++i) stored[i] = ok && sectionOk && !writes[i].key.isEmpty();
   return stored;
 }
 
-bool QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
+namespace {
+
+QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Creates the folder and those above it, as mkdir -p; 0 or the error.
+int makeFolders(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT) return errno;
+  const QString parent = QFileInfo(folder).path();
+  if (parent != folder)
+    if (const int error = makeFolders(parent)) return error;
+  return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+}  // namespace
+
+SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
   const QFileInfo info(path_);
-  if (!QDir().mkpath(info.absolutePath())) return false;
+  const auto failed = [this](int error, QString reason = {}) {
+    if (reason.isEmpty()) reason = reasonOf(error);
+    // The file is named on its own; the reason need not name it again.
+    for (const QString& named : {path_, QFileInfo(path_).symLinkTarget()})
+      if (!named.isEmpty() && reason.startsWith(named + QStringLiteral(": "))) reason.remove(0, named.size() + 2);
+    return WriteFailure{error, path_, reason};
+  };
+  if (const int error = makeFolders(info.absolutePath())) return failed(error);
   // The same lock Qt's settings class takes, so programs using it wait for us.
   const QString lockPath = path_ + QStringLiteral(".lock");
   removeAbandonedLock(lockPath);
   QLockFile lock(lockPath);
-  if (!lock.tryLock(lockWaitMs_)) return false;
+  errno = 0;
+  if (!lock.tryLock(lockWaitMs_)) {
+    switch (lock.error()) {
+      case QLockFile::LockFailedError:
+        return failed(EWOULDBLOCK, QStringLiteral("another running program holds its lock, ") + lockPath);
+      case QLockFile::PermissionError: return failed(EACCES);
+      default: return failed(errno != 0 ? errno : EIO);
+    }
+  }
 
   // A link to the store is kept, and the file it names is replaced.
   const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
   const Probe file = probe(target);
-  if (!file.error.isEmpty()) return false;
+  if (!file.error.isEmpty()) return failed(EIO, file.error);
   Descriptor old;
   QString error;
   struct stat st {};
   // A file we cannot read is never replaced by one holding only our keys.
-  if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0)) return false;
+  if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0))
+    return failed(errno != 0 ? errno : EIO, error);
   const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
                                   : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
-  if (!pieces) return false;
-  return replaceFile(target, old.get(), *pieces, file.exists ? std::optional<mode_t>(st.st_mode) : std::nullopt);
+  if (!pieces) return failed(EIO, error.isEmpty() ? QStringLiteral("the file's text could not be kept") : error);
+  if (const int written =
+          replaceFile(target, old.get(), *pieces, file.exists ? std::optional<mode_t>(st.st_mode) : std::nullopt))
+    return failed(written);
+  return {};
 }
 
 // ---------------------------------------------------------------- display
@@ -461,6 +513,16 @@ bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& title, const QS
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool MessageBoxDialogs::askTryAgain(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title, displayText(text), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* again = box.addButton(QStringLiteral("&Try Again"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(again);
+  box.exec();
+  return box.clickedButton() == again;
 }
 
 void ProcessLifetime::endProgram() {

@@ -121,7 +121,7 @@ void frmquelmoptions::Form_Load() {
   show();
   c.platform.sound.stop();
   // Saved first, so a machine that was never saved is listed from this save.
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, this);
   writeDeleteCaption();
   for (int n = 1; n <= 6; ++n) {
     s.currentPlayer = c.platform.settings.readSetting(playerSection(QString::number(n)), QStringLiteral("currentplayer"));
@@ -197,7 +197,7 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
     showMainWindowCaption();
     const int k = s.currentMachine.toInt();
     if (k >= 1 && k <= 6) machine[k]->setCaption(upperName());
-    savePlayerRecord(s, c.platform.settings);
+    saveAndTell(s, c.platform, this);
   }
   writeDeleteCaption();
 }
@@ -214,7 +214,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
   s.totalWon = 0;
   s.bank = 0;
   s.gamesPlayed = 0;
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, this);
   showCurrentPlayer("Current Player   ");
   showStatistics({});
   statistics[rules::Returned]->setCaption(qstring(rules::kReturnedCaption));
@@ -226,7 +226,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
 void frmquelmoptions::btnokplayer_Click() {
   GameState& s = c.state;
   c.platform.sound.stop();
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, this);
   player1->clear();
   c.controls.window->setEnabled(true);
   c.controls.window->show();
@@ -244,7 +244,7 @@ void frmquelmoptions::Form_QueryUnload() {
   // A gamble not taken before the window opened stays given up.
   c.controls.doublebutton->setEnabled(false);
   if (s.reelSpeed == 0) s.reelSpeed = 1;
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, this);
   player1->clear();
   c.controls.window->show();
 }

@@ -14,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -188,11 +192,53 @@ TEST_F(PlayerRecordTest, TheRecordIsOneChangeAndAKeyThatFailsStopsNoOther) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(savePlayerRecord(state, settings));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "quelmar: could not save the record of machine 1 to the settings store\n");
+            "quelmar: could not save the record of machine 1 to the settings store "
+            "(/home/player/.config/velmora.ini: No space left on device)\n");
   EXPECT_EQ(settings.changes, 1);
   EXPECT_EQ(settings.writes, (QStringList{"player1/winroll", "player1/reelspeed", "player1/amountinvested",
                                           "player1/wager", "player1/total", "player1/games",
                                           "player1/currentplayer"}));
+}
+
+// The player hears of a failed save once for each kind of failure in a
+// session, with the file and the reason; every failed save still notes that
+// the record in memory is the only whole copy.
+TEST(FailedSave, IsToldOncePerKindWithTheFileAndTheReason) {
+  using Shown = platform::RecordingDialogs::Shown;
+  platform::VirtualPlatform vp;
+  const platform::Platform p = vp.platform();
+  GameState state;
+  const struct {
+    int error;  // 0: the save goes through
+    const char* reason;
+    bool told;
+  } saves[] = {
+      {ENOSPC, "No space left on device", true},
+      {ENOSPC, "No space left on device", false},
+      {0, "", false},
+      {ENOSPC, "No space left on device", false},  // the same kind, after a good save
+      {EACCES, "Permission denied", true},
+      {EPERM, "Operation not permitted", false},  // permission again, by another number
+      {EWOULDBLOCK, "another running program holds its lock", true},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.reason);
+    vp.dialogs.shown.clear();
+    vp.settings.failWrites = save.error != 0;
+    vp.settings.failWith = save.error;
+    vp.settings.failReason = QString::fromLatin1(save.reason);
+    EXPECT_EQ(saveAndTell(state, p, nullptr), save.error == 0);
+    EXPECT_EQ(state.recordUnsaved, save.error != 0);
+    ASSERT_EQ(vp.dialogs.shown.size(), save.told ? 1u : 0u);
+    if (!save.told) continue;
+    const Shown& box = vp.dialogs.shown[0];
+    EXPECT_EQ(box.kind, Shown::Information);
+    EXPECT_EQ(box.title, QStringLiteral("Quelmar"));
+    EXPECT_TRUE(box.text.contains(vp.settings.file));
+    EXPECT_TRUE(box.text.contains(QString::fromLatin1(save.reason)));
+  }
+  testing::internal::GetCapturedStderr();
 }
 
 TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
@@ -383,7 +429,8 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
   }
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(err, "quelmar: could not save the record of machine 1 to the settings store\n");
+  EXPECT_EQ(err, "quelmar: could not save the record of machine 1 to the settings store (" + path().toStdString() +
+                     ": Permission denied)\n");
   EXPECT_EQ(contents(path()), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
 }
@@ -411,7 +458,8 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(err, "quelmar: could not read the settings store (" + path().toStdString() +
                      ": Permission denied); machine 1 goes on without its saved record\n"
-                     "quelmar: could not save the record of machine 1 to the settings store\n");
+                     "quelmar: could not save the record of machine 1 to the settings store (" +
+                     path().toStdString() + ": Permission denied)\n");
   EXPECT_EQ(contents(path()), before);
 }
 

@@ -371,6 +371,7 @@ class HistoryStore final : public platform::SettingsStore {
     for (const Write& w : writes) history << section + u'/' + w.key + u'=' + w.text;
     return memory.writeSettings(section, writes);
   }
+  WriteFailure writeFailure() const override { return memory.writeFailure(); }
   platform::MemorySettingsStore memory;
   QStringList history;
 };
