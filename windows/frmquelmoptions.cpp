@@ -123,10 +123,14 @@ void frmquelmoptions::Form_Load() {
   // Saved first, so a machine that was never saved is listed from this save.
   saveAndTell(s, c.platform, this);
   writeDeleteCaption();
+  const QString held = s.currentPlayer;
   for (int n = 1; n <= 6; ++n) {
     s.currentPlayer = c.platform.settings.readSetting(playerSection(QString::number(n)), QStringLiteral("currentplayer"));
+    // A record that could not be saved is listed as it stands in memory.
+    if (s.recordUnsaved && QString::number(n) == s.currentMachine) s.currentPlayer = held;
     machine[n]->setCaption(machineCaption(s.currentPlayer));
   }
+  if (s.recordUnsaved) s.currentPlayer = held;
   // Reads the current machine's record again, which gives back its name.
   const int k = s.currentMachine.toInt();
   if (k >= 1 && k <= 6) machine[k]->select();
@@ -144,16 +148,28 @@ void frmquelmoptions::Form_Load() {
 void frmquelmoptions::machine_Click(int i) {
   GameState& s = c.state;
   const auto failed = [&s] { s.reelSpeed = 1; };
-  s.currentMachine = QString::number(i);
-  s.winRoll = 0;
-  s.reelSpeed = 0;
-  s.amountInvested = 0;
-  s.totalWagered = 0;
-  s.totalWon = 0;
-  s.bank = 0;
-  s.gamesPlayed = 0;
-  s.currentPlayer.clear();
-  loadPlayerRecord(s, c.platform.settings, failed);
+  const bool same = QString::number(i) == s.currentMachine;
+  // While the current record could not be saved it lives only in memory:
+  // leaving it would drop it, so the selection waits for a save that works.
+  if (s.recordUnsaved && !same && !saveRecord(s, c.platform.settings)) {
+    c.platform.dialogs.information(this, kRecordMessageTitle, failedSaveText(c.platform.settings.writeFailure()));
+    const int k = s.currentMachine.toInt();
+    if (k >= 1 && k <= 6) machine[k]->setChecked(true);
+    return;
+  }
+  // The same machine keeps the record in memory, not an older stored one.
+  if (!(s.recordUnsaved && same)) {
+    s.currentMachine = QString::number(i);
+    s.winRoll = 0;
+    s.reelSpeed = 0;
+    s.amountInvested = 0;
+    s.totalWagered = 0;
+    s.totalWon = 0;
+    s.bank = 0;
+    s.gamesPlayed = 0;
+    s.currentPlayer.clear();
+    loadPlayerRecord(s, c.platform.settings, failed);
+  }
 
   player1->setFocus();
   c.gate.letPendingEventsRun();
