@@ -26,10 +26,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -160,15 +162,54 @@ bool copyRange(int in, off_t from, off_t to, int out) {
   return true;
 }
 
+// Our temporary copies are named "<store>.save-<pid>-<random>", and their
+// writer holds an flock on each from its creation to its rename. One that
+// can be locked was left by a save that was killed.
+constexpr std::string_view kCopyMark = ".save-";
+
+bool namesOurCopy(std::string_view name, std::string_view store) {
+  if (!name.starts_with(store) || !name.substr(store.size()).starts_with(kCopyMark)) return false;
+  const std::string_view rest = name.substr(store.size() + kCopyMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return false;
+  const auto all = [](std::string_view part, auto allowed) { return std::all_of(part.begin(), part.end(), allowed); };
+  return all(rest.substr(0, dash), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+         all(rest.substr(dash + 1), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z'); });
+}
+
+// Removes the copies that earlier saves left beside the store, and none that
+// a running program is writing.
+void removeLeftoverCopies(const QString& target) {
+  const QFileInfo info(target);
+  const QByteArray store = QFile::encodeName(info.fileName());
+  DIR* folder = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (!namesOurCopy(entry->d_name, std::string_view(store.constData(), static_cast<std::size_t>(store.size()))))
+      continue;
+    const Descriptor fd(::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    struct stat held {}, named {};
+    // Still the same file when it goes: its writer may have renamed it and
+    // another save made a new one of the same name.
+    if (fd.get() >= 0 && ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
+        ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(::dirfd(folder), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+  }
+  ::closedir(folder);
+}
+
 // Writes the pieces to a new file beside `target` and renames it over the
 // old one: a failure at any point leaves the old file whole. Returns 0 or
 // the system's error number.
-int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces, std::optional<mode_t> oldMode) {
+int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces, const struct stat* oldFile) {
   const QByteArray name = QFile::encodeName(target);
   QByteArray temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {
-    temp = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    temp = name + QByteArray(kCopyMark.data(), kCopyMark.size()) + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     // 0666 less the user's umask for a new store, as any new file gets.
     out.reset(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0 && errno != EEXIST) return errno;
@@ -180,15 +221,15 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
     return error == 0;
   };
   errno = 0;
-  check(!oldMode || ::fchmod(out.get(), *oldMode & 07777) == 0);
+  // Held until the copy is renamed or gone, so no other save takes it for a leftover.
+  check(::flock(out.get(), LOCK_EX) == 0);
+  if (oldFile) check(::fchmod(out.get(), oldFile->st_mode & 07777) == 0);
   for (const ini::Piece& piece : pieces) {
     if (error) break;
     check(piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
                                : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size())));
   }
   if (!error) check(::fsync(out.get()) == 0);
-  const bool closed = ::close(out.release()) == 0;
-  if (!error) check(closed);
   if (!error) check(::rename(temp.constData(), name.constData()) == 0);
   if (error) ::unlink(temp.constData());
   return error;
@@ -302,6 +343,7 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
 
   // A link to the store is kept, and the file it names is replaced.
   const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
+  removeLeftoverCopies(target);
   const Probe file = probe(target);
   if (!file.error.isEmpty()) return failed(EIO, file.error);
   Descriptor old;
@@ -313,9 +355,7 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
   const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
                                   : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
   if (!pieces) return failed(EIO, error.isEmpty() ? QStringLiteral("the file's text could not be kept") : error);
-  if (const int written =
-          replaceFile(target, old.get(), *pieces, file.exists ? std::optional<mode_t>(st.st_mode) : std::nullopt))
-    return failed(written);
+  if (const int written = replaceFile(target, old.get(), *pieces, file.exists ? &st : nullptr)) return failed(written);
   return {};
 }
 

@@ -541,4 +541,52 @@ TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {
   EXPECT_EQ(qtRecord(real), kSaved);
 }
 
+// ---------------------------------------------------------------- faults around the save
+
+QStringList filesBeside(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
+TEST_F(IniStoreTest, ASaveRemovesTheCopiesKilledSavesLeftAndNoOtherFile) {
+  put(path(), "[player2]\nbank=7\n");
+  const QString folder = dir.path();
+  const auto at = [&](const char* name) { return QDir(folder).filePath(QLatin1String(name)); };
+  put(at("velmora.ini.save-999999-k3x9a"), "[player1]\nbank=1\n");          // left by a killed save
+  put(at("velmora.ini.save-42-0"), "");                                       // killed before it wrote
+  put(at("velmora.ini.save-7-inwrite"), "[player1]\n");                       // a running save writes it
+  put(at("velmora.ini.bak"), "[player1]\nbank=3\n");                        // the user's own
+  put(at("velmora.ini.save-old"), "");                                        // not named as ours
+  put(at("velmora.ini.save-12-ABC"), "");
+  put(at("other.ini.save-1-a"), "");                                          // beside another store
+  ASSERT_TRUE(QDir(folder).mkdir("velmora.ini.save-5-dir"));
+  const int writing = ::open(QFile::encodeName(at("velmora.ini.save-7-inwrite")).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writing, 0);
+  ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  ::close(writing);
+  EXPECT_EQ(filesBeside(folder), (QStringList{"other.ini.save-1-a", "velmora.ini", "velmora.ini.bak",
+                                              "velmora.ini.save-12-ABC", "velmora.ini.save-5-dir",
+                                              "velmora.ini.save-7-inwrite", "velmora.ini.save-old"}));
+  EXPECT_EQ(qtRecord(path()), kSaved);
+}
+
+TEST_F(IniStoreTest, AFailedSaveLeavesNoCopyAndSaysWhy) {
+  // A store that is a folder: the copy is written, the rename fails.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("velmora.ini"));
+  platform::QtSettingsStore store(path());
+  EXPECT_FALSE(store.writeSetting("player1", "bank", "10"));
+  EXPECT_EQ(store.writeFailure().file, path());
+  EXPECT_NE(store.writeFailure().error, 0);
+  EXPECT_FALSE(store.writeFailure().reason.isEmpty());
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+  put(QDir(dir.path()).filePath("other.ini"), "");
+  platform::QtSettingsStore good(QDir(dir.path()).filePath("other.ini"));
+  EXPECT_TRUE(good.writeSetting("player1", "bank", "10"));
+  EXPECT_EQ(good.writeFailure(), platform::SettingsStore::WriteFailure{});
+}
+
 }  // namespace
