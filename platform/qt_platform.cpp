@@ -223,7 +223,13 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
   errno = 0;
   // Held until the copy is renamed or gone, so no other save takes it for a leftover.
   check(::flock(out.get(), LOCK_EX) == 0);
-  if (oldFile) check(::fchmod(out.get(), oldFile->st_mode & 07777) == 0);
+  if (oldFile) {
+    // The owner stays the file's, where the system lets us (as root); then
+    // the mode, which a change of owner may have cut.
+    if (::fchown(out.get(), oldFile->st_uid, oldFile->st_gid) != 0) (void)::fchown(out.get(), -1, oldFile->st_gid);
+    errno = 0;
+    check(::fchmod(out.get(), oldFile->st_mode & 07777) == 0);
+  }
   for (const ini::Piece& piece : pieces) {
     if (error) break;
     check(piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
@@ -233,6 +239,16 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
   if (!error) check(::rename(temp.constData(), name.constData()) == 0);
   if (error) ::unlink(temp.constData());
   return error;
+}
+
+// The file a chain of links ends at, or the path itself.
+QString linkedFile(QString path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    path = info.symLinkTarget();
+  }
+  return path;
 }
 
 // A lock file that no running program holds (left by a crash, a full disk or
@@ -322,7 +338,7 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
   const auto failed = [this](int error, QString reason = {}) {
     if (reason.isEmpty()) reason = reasonOf(error);
     // The file is named on its own; the reason need not name it again.
-    for (const QString& named : {path_, QFileInfo(path_).symLinkTarget()})
+    for (const QString& named : {path_, linkedFile(path_)})
       if (!named.isEmpty() && reason.startsWith(named + QStringLiteral(": "))) reason.remove(0, named.size() + 2);
     return WriteFailure{error, path_, reason};
   };
@@ -342,7 +358,7 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
   }
 
   // A link to the store is kept, and the file it names is replaced.
-  const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
+  const QString target = linkedFile(path_);
   removeLeftoverCopies(target);
   const Probe file = probe(target);
   if (!file.error.isEmpty()) return failed(EIO, file.error);
@@ -352,6 +368,11 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
   // A file we cannot read is never replaced by one holding only our keys.
   if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0))
     return failed(errno != 0 ? errno : EIO, error);
+  // A file the user made read-only is left alone, as Qt's settings class
+  // leaves it; root too, who could write it, respects the missing write bits.
+  if (file.exists && ((st.st_mode & 0222) == 0 ||
+                      ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0))
+    return failed(EACCES, QStringLiteral("the file is read-only"));
   const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
                                   : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
   if (!pieces) return failed(EIO, error.isEmpty() ? QStringLiteral("the file's text could not be kept") : error);

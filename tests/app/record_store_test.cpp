@@ -589,4 +589,61 @@ TEST_F(IniStoreTest, AFailedSaveLeavesNoCopyAndSaysWhy) {
   EXPECT_EQ(good.writeFailure(), platform::SettingsStore::WriteFailure{});
 }
 
+TEST_F(IniStoreTest, KeepsTheOwnerOfAnotherUsersStore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  put(path(), "[player2]\nbank=7\n");
+  ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4343), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4343u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(qtRecord(path()), kSaved);
+}
+
+TEST_F(IniStoreTest, AReadOnlyStoreIsRefusedAndReportedByRootAndByItsUser) {
+  const QByteArray before = "[player1]\nbank=5\n";
+  for (const bool root : {true, false}) {
+    SCOPED_TRACE(root ? "root" : "its user");
+    put(path(), before);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    bool saved = true;
+    platform::SettingsStore::WriteFailure failure;
+    testing::internal::CaptureStderr();
+    {
+      std::optional<AsOrdinaryUser> user;
+      if (!root) user.emplace();
+      platform::QtSettingsStore store(path());
+      saved = savePlayerRecord(aRecord(), store);
+      failure = store.writeFailure();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failure.error, EACCES);
+    EXPECT_EQ(failure.file, path());
+    EXPECT_NE(err.find("(" + path().toStdString() + ": the file is read-only)"), std::string::npos) << err;
+    EXPECT_EQ(contents(path()), before);
+    EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+    ::chmod(QFile::encodeName(path()).constData(), 0644);
+    QFile::remove(path());
+  }
+}
+
+TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
+  const QString real = QDir(dir.path()).filePath("real.ini");
+  const QString middle = QDir(dir.path()).filePath("middle.ini");
+  put(real, "[player2]\nbank=7\n");
+  ASSERT_TRUE(QFile::link(real, middle));
+  ASSERT_TRUE(QFile::link(middle, path()));
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(QFileInfo(path()).isSymLink());
+  EXPECT_TRUE(QFileInfo(middle).isSymLink());
+  EXPECT_EQ(qtRecord(real), kSaved);
+  EXPECT_EQ(filesBeside(dir.path()), (QStringList{"middle.ini", "real.ini", "velmora.ini"}));
+}
+
 }  // namespace
