@@ -251,6 +251,23 @@ QString linkedFile(QString path) {
   return path;
 }
 
+// A lock path that holds something other than a file can never be taken:
+// say so at once, not after the whole wait.
+int lockPathProblem(const QString& lockPath, QString& reason) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+  if (S_ISDIR(st.st_mode)) {
+    reason = QStringLiteral("its lock ") + lockPath + QStringLiteral(" is a folder");
+    return EISDIR;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    reason = QStringLiteral("its lock ") + lockPath + QStringLiteral(" is a symbolic link");
+    return ELOOP;
+  }
+  reason = QStringLiteral("its lock ") + lockPath + QStringLiteral(" is not a file");
+  return EINVAL;
+}
+
 // A lock file that no running program holds (left by a crash, a full disk or
 // a program that died) would otherwise hold every save until it counts as
 // stale by its age. Running holders keep the file locked for as long as they
@@ -345,6 +362,8 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
   if (const int error = makeFolders(info.absolutePath())) return failed(error);
   // The same lock Qt's settings class takes, so programs using it wait for us.
   const QString lockPath = path_ + QStringLiteral(".lock");
+  QString lockReason;
+  if (const int error = lockPathProblem(lockPath, lockReason)) return failed(error, lockReason);
   removeAbandonedLock(lockPath);
   QLockFile lock(lockPath);
   errno = 0;

@@ -646,4 +646,37 @@ TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
   EXPECT_EQ(filesBeside(dir.path()), (QStringList{"middle.ini", "real.ini", "velmora.ini"}));
 }
 
+// A lock path that is no lock file can never be taken: the save fails at
+// once and says why, rather than after the whole wait as if it were held.
+TEST_F(IniStoreTest, ALockPathThatIsNoFileFailsAtOnceAndSaysWhat) {
+  const QString lock = path() + ".lock";
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [&] { return QDir().mkdir(lock); }, EISDIR, " is a folder"},
+      {"a link to a folder", [&] { return QDir().mkdir(lock + "-dir") && QFile::link(lock + "-dir", lock); }, ELOOP,
+       " is a symbolic link"},
+      {"a dangling link", [&] { return QFile::link(lock + "-nowhere", lock); }, ELOOP, " is a symbolic link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(path(), "[player1]\nbank=5\n");
+    ASSERT_TRUE(c.make());
+    // A wait far longer than any test allows: only failing at once passes.
+    platform::QtSettingsStore store(path(), 20000);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savePlayerRecord(aRecord(), store));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.writeFailure().error, c.error);
+    EXPECT_EQ(store.writeFailure().reason, "its lock " + lock + c.reason);
+    EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
+    QFile::remove(lock);
+    QDir(lock).removeRecursively();
+    QDir(lock + "-dir").removeRecursively();
+  }
+}
+
 }  // namespace
