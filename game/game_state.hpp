@@ -4,6 +4,7 @@
 
 #include "game/rules/outcome.hpp"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -20,6 +21,12 @@ struct GameState {
   std::int16_t reelSpeed = 0;
   QString currentMachine = QStringLiteral("1");
   QString currentPlayer;
+  // The last save of the current machine's record failed: the record in
+  // memory is the only whole copy until a save succeeds.
+  bool recordUnsaved = false;
+  // The kinds of failed save (the system's error numbers) the player has
+  // been told of in this session.
+  QList<int> saveFailuresTold;
 
   std::int16_t featureTrigger = 0;
   std::int16_t freeGameNumber = 0;

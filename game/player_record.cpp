@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -65,8 +66,43 @@ bool savePlayerRecord(const GameState& state, platform::SettingsStore& store) {
   // either all of it lands or the old file stays as it was.
   const std::vector<bool> stored = store.writeSettings(section, keys);
   const bool allWritten = std::count(stored.begin(), stored.end(), true) == static_cast<std::ptrdiff_t>(keys.size());
-  if (!allWritten)
-    std::fprintf(stderr, "quelmar: could not save the record of machine %s to the settings store\n",
-                 qPrintable(state.currentMachine));
+  if (!allWritten) {
+    const auto failure = store.writeFailure();
+    std::fprintf(stderr, "quelmar: could not save the record of machine %s to the settings store (%s: %s)\n",
+                 qPrintable(state.currentMachine), qPrintable(failure.file), qPrintable(failure.reason));
+  }
   return allWritten;
+}
+
+bool saveRecord(GameState& state, platform::SettingsStore& store) {
+  state.recordUnsaved = !savePlayerRecord(state, store);
+  return !state.recordUnsaved;
+}
+
+QString failedSaveText(const platform::SettingsStore::WriteFailure& failure) {
+  return QStringLiteral("Player Details Not Saved\r\rSettings file: ") + failure.file +
+         QStringLiteral("\rReason: ") + failure.reason +
+         QStringLiteral("\r\rThe game plays on with the details it holds, and every save tries again.");
+}
+
+QString unsavedAtExitText(const platform::SettingsStore::WriteFailure& failure) {
+  return QStringLiteral("Player Details Not Saved\r\rSettings file: ") + failure.file +
+         QStringLiteral("\rReason: ") + failure.reason +
+         QStringLiteral("\r\rFree some space or fix the folder, then Try Again;\r"
+                        "or Quit Without Saving and lose this session's play.");
+}
+
+void tellOfFailedSave(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent) {
+  const auto failure = platform.settings.writeFailure();
+  // Refused permission is one kind, whichever number the system gave it.
+  const int kind = failure.error == EPERM ? EACCES : failure.error;
+  if (!state.recordUnsaved || kind == 0 || state.saveFailuresTold.contains(kind)) return;
+  state.saveFailuresTold.append(kind);
+  gate.message([&] { platform.dialogs.information(parent, kRecordMessageTitle, failedSaveText(failure)); });
+}
+
+bool saveAndTell(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent) {
+  if (saveRecord(state, platform.settings)) return true;
+  tellOfFailedSave(state, platform, gate, parent);
+  return false;
 }

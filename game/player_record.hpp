@@ -4,6 +4,7 @@
 
 #include "game/game_state.hpp"
 #include "platform/platform.hpp"
+#include "ui/event_gate.hpp"
 
 #include <functional>
 
@@ -21,6 +22,22 @@ void loadPlayerRecord(GameState& state, platform::SettingsStore& store,
 
 // Writes all eight keys in their order as one change to the store; a key that
 // fails does not stop the others. Returns false when any key was not stored;
-// that is also reported on standard error, once per save, so the player's
-// data never vanishes unnoticed.
+// that is also reported on standard error with the store's reason, once per
+// save, so the player's data never vanishes unnoticed.
 bool savePlayerRecord(const GameState& state, platform::SettingsStore& store);
+
+// savePlayerRecord, noting in the state whether the record in memory is now
+// the only whole copy.
+bool saveRecord(GameState& state, platform::SettingsStore& store);
+// Tells the player in a message box that the last save failed, the first
+// time this kind of failure happens in the session.
+void tellOfFailedSave(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent);
+// Both, for a save the player should hear about.
+bool saveAndTell(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent);
+
+// The title of the game's messages about the record.
+inline const QString kRecordMessageTitle = QStringLiteral("Quelmar");
+// What the player reads of a failed save: the settings file and the reason.
+QString failedSaveText(const platform::SettingsStore::WriteFailure& failure);
+// The question at the end of the game when the last save failed.
+QString unsavedAtExitText(const platform::SettingsStore::WriteFailure& failure);

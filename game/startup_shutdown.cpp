@@ -64,22 +64,43 @@ void StartupShutdown::Form_Load() {
   c.controls.play[1]->setFocus();
 }
 
-void StartupShutdown::saveRestoreAndEnd() {
+void StartupShutdown::saveRestoreAndEnd(bool ask) {
   // Nothing of a round under way goes on after this, and what it owes the
   // player is paid before the record is written.
   c.gate.programEnding();
   c.owed.payAll();
-  savePlayerRecord(c.state, c.platform.settings);
+  // The player may free space or mend the folder and try again, rather than
+  // lose the session unknowing.
+  while (!saveRecord(c.state, c.platform.settings) && ask) {
+    asking_ = true;
+    const bool again = c.platform.dialogs.askTryAgain(c.controls.window, kRecordMessageTitle,
+                                                      unsavedAtExitText(c.platform.settings.writeFailure()));
+    asking_ = false;
+    if (!again) break;
+  }
   c.platform.display.restoreDisplayMode();
   c.platform.lifetime.endProgram();
 }
 
 void StartupShutdown::Form_QueryUnload() {
   c.platform.sound.stop();
-  saveRestoreAndEnd();
+  saveRestoreAndEnd(true);
 }
 
 void StartupShutdown::mnuexit_Click() {
   c.platform.sound.play(c.sounds.sndWave117);
-  saveRestoreAndEnd();
+  saveRestoreAndEnd(true);
+}
+
+void StartupShutdown::endOnRequest() {
+  if (asking_) {
+    // The question of a close is open: the request ends the program, with
+    // one more try at the save, as the player's answer would not come.
+    saveRecord(c.state, c.platform.settings);
+    c.platform.display.restoreDisplayMode();
+    c.platform.lifetime.endProgram();
+    return;
+  }
+  c.platform.sound.stop();
+  saveRestoreAndEnd(false);
 }

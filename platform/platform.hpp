@@ -28,9 +28,19 @@ class SettingsStore {
   virtual QString readSetting(const QString& section, const QString& key) = 0;
   // Why the last read found the store there but unreadable; empty otherwise.
   virtual QString readError() const = 0;
+  // Why a change did not reach the store.
+  struct WriteFailure {
+    int error = 0;   // the system's error number; 0 when the last change was stored
+    QString file;    // the settings file
+    QString reason;  // the system's reason in words
+    bool operator==(const WriteFailure&) const = default;
+  };
+
   // Writes the keys of one section in the given order as one change, creating
   // section and keys as needed. Returns, for each key, whether it was stored.
   virtual std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) = 0;
+  // Why the last change failed; error 0 when it was stored.
+  virtual WriteFailure writeFailure() const = 0;
 
   bool writeSetting(const QString& section, const QString& key, const QString& text) {
     return writeSettings(section, {{key, text}}).at(0);
@@ -123,6 +133,9 @@ class Dialogs {
   virtual void plain(QWidget* parent, const QString& title, const QString& text) = 0;
   // Yes/No with the stop icon and No as the default; true for Yes.
   virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+  // "Try Again" (the default) or "Quit Without Saving", with the warning icon;
+  // true for trying again.
+  virtual bool askTryAgain(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // Ends the program at once: nothing runs after it.

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -25,10 +26,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,8 +51,11 @@ QString QtSettingsStore::defaultPath(const QString& application) {
 
 namespace {
 
+// Leaves errno as it found it, for the caller to report.
 QString describe(const QString& path, int error) {
-  return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+  QString text = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+  errno = error;
+  return text;
 }
 
 struct Probe {
@@ -156,31 +162,110 @@ bool copyRange(int in, off_t from, off_t to, int out) {
   return true;
 }
 
+// Our temporary copies are named "<store>.save-<pid>-<random>", and their
+// writer holds an flock on each from its creation to its rename. One that
+// can be locked was left by a save that was killed.
+constexpr std::string_view kCopyMark = ".save-";
+
+bool namesOurCopy(std::string_view name, std::string_view store) {
+  if (!name.starts_with(store) || !name.substr(store.size()).starts_with(kCopyMark)) return false;
+  const std::string_view rest = name.substr(store.size() + kCopyMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return false;
+  const auto all = [](std::string_view part, auto allowed) { return std::all_of(part.begin(), part.end(), allowed); };
+  return all(rest.substr(0, dash), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+         all(rest.substr(dash + 1), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z'); });
+}
+
+// Removes the copies that earlier saves left beside the store, and none that
+// a running program is writing.
+void removeLeftoverCopies(const QString& target) {
+  const QFileInfo info(target);
+  const QByteArray store = QFile::encodeName(info.fileName());
+  DIR* folder = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (!namesOurCopy(entry->d_name, std::string_view(store.constData(), static_cast<std::size_t>(store.size()))))
+      continue;
+    const Descriptor fd(::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    struct stat held {}, named {};
+    // Still the same file when it goes: its writer may have renamed it and
+    // another save made a new one of the same name.
+    if (fd.get() >= 0 && ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) &&
+        ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(::dirfd(folder), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+  }
+  ::closedir(folder);
+}
+
 // Writes the pieces to a new file beside `target` and renames it over the
-// old one: a failure at any point leaves the old file whole.
-bool replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces,
-                 std::optional<mode_t> oldMode) {
+// old one: a failure at any point leaves the old file whole. Returns 0 or
+// the system's error number.
+int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces, const struct stat* oldFile) {
   const QByteArray name = QFile::encodeName(target);
   QByteArray temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {
-    temp = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    temp = name + QByteArray(kCopyMark.data(), kCopyMark.size()) + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     // 0666 less the user's umask for a new store, as any new file gets.
     out.reset(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.get() < 0 && errno != EEXIST) return false;
+    if (out.get() < 0 && errno != EEXIST) return errno;
   }
-  if (out.get() < 0) return false;
-  bool ok = !oldMode || ::fchmod(out.get(), *oldMode & 07777) == 0;
+  if (out.get() < 0) return EEXIST;
+  int error = 0;
+  const auto check = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+    return error == 0;
+  };
+  errno = 0;
+  // Held until the copy is renamed or gone, so no other save takes it for a leftover.
+  check(::flock(out.get(), LOCK_EX) == 0);
+  if (oldFile) {
+    // The owner stays the file's, where the system lets us (as root); then
+    // the mode, which a change of owner may have cut.
+    if (::fchown(out.get(), oldFile->st_uid, oldFile->st_gid) != 0) (void)::fchown(out.get(), -1, oldFile->st_gid);
+    errno = 0;
+    check(::fchmod(out.get(), oldFile->st_mode & 07777) == 0);
+  }
   for (const ini::Piece& piece : pieces) {
-    if (!ok) break;
-    ok = piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
-                              : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size()));
+    if (error) break;
+    check(piece.bytes.isNull() ? copyRange(old, piece.from, piece.to, out.get())
+                               : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size())));
   }
-  ok = ok && ::fsync(out.get()) == 0;
-  ok = ::close(out.release()) == 0 && ok;
-  ok = ok && ::rename(temp.constData(), name.constData()) == 0;
-  if (!ok) ::unlink(temp.constData());
-  return ok;
+  if (!error) check(::fsync(out.get()) == 0);
+  if (!error) check(::rename(temp.constData(), name.constData()) == 0);
+  if (error) ::unlink(temp.constData());
+  return error;
+}
+
+// The file a chain of links ends at, or the path itself.
+QString linkedFile(QString path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    path = info.symLinkTarget();
+  }
+  return path;
+}
+
+// A lock path that holds something other than a file can never be taken:
+// say so at once, not after the whole wait.
+int lockPathProblem(const QString& lockPath, QString& reason) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+  if (S_ISDIR(st.st_mode)) {
+    reason = QStringLiteral("its lock ") + lockPath + QStringLiteral(" is a folder");
+    return EISDIR;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    reason = QStringLiteral("its lock ") + lockPath + QStringLiteral(" is a symbolic link");
+    return ELOOP;
+  }
+  reason = QStringLiteral("its lock ") + lockPath + QStringLiteral(" is not a file");
+  return EINVAL;
 }
 
 // A lock file that no running program holds (left by a crash, a full disk or
@@ -234,37 +319,84 @@ std::vector<bool> QtSettingsStore::writeSettings(const QString& section, const s
   std::vector<Write> valid;
   for (const Write& w : writes)
     if (sectionOk && !w.key.isEmpty()) valid.push_back(w);
-  if (valid.empty()) return stored;
-
-  const bool ok = commit(section, valid);
+  if (valid.empty()) {
+    failure_ = {EINVAL, path_, QStringLiteral("a name the file cannot hold")};
+    return stored;
+  }
+  failure_ = commit(section, valid);
+  const bool ok = failure_.error == 0;
+  if (ok && valid.size() < writes.size()) failure_ = {EINVAL, path_, QStringLiteral("a name the file cannot hold")};
   cachedVersion_.reset();
   cachedSections_.clear();
   for (std::size_t i = 0; i < writes.size(); ++i) stored[i] = ok && sectionOk && !writes[i].key.isEmpty();
   return stored;
 }
 
-bool QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
+namespace {
+
+QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Creates the folder and those above it, as mkdir -p; 0 or the error.
+int makeFolders(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT) return errno;
+  const QString parent = QFileInfo(folder).path();
+  if (parent != folder)
+    if (const int error = makeFolders(parent)) return error;
+  return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+}  // namespace
+
+SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
   const QFileInfo info(path_);
-  if (!QDir().mkpath(info.absolutePath())) return false;
+  const auto failed = [this](int error, QString reason = {}) {
+    if (reason.isEmpty()) reason = reasonOf(error);
+    // The file is named on its own; the reason need not name it again.
+    for (const QString& named : {path_, linkedFile(path_)})
+      if (!named.isEmpty() && reason.startsWith(named + QStringLiteral(": "))) reason.remove(0, named.size() + 2);
+    return WriteFailure{error, path_, reason};
+  };
+  if (const int error = makeFolders(info.absolutePath())) return failed(error);
   // The same lock Qt's settings class takes, so programs using it wait for us.
   const QString lockPath = path_ + QStringLiteral(".lock");
+  QString lockReason;
+  if (const int error = lockPathProblem(lockPath, lockReason)) return failed(error, lockReason);
   removeAbandonedLock(lockPath);
   QLockFile lock(lockPath);
-  if (!lock.tryLock(lockWaitMs_)) return false;
+  errno = 0;
+  if (!lock.tryLock(lockWaitMs_)) {
+    switch (lock.error()) {
+      case QLockFile::LockFailedError:
+        return failed(EWOULDBLOCK, QStringLiteral("another running program holds its lock, ") + lockPath);
+      case QLockFile::PermissionError: return failed(EACCES);
+      default: return failed(errno != 0 ? errno : EIO);
+    }
+  }
 
   // A link to the store is kept, and the file it names is replaced.
-  const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
+  const QString target = linkedFile(path_);
+  removeLeftoverCopies(target);
   const Probe file = probe(target);
-  if (!file.error.isEmpty()) return false;
+  if (!file.error.isEmpty()) return failed(EIO, file.error);
   Descriptor old;
   QString error;
   struct stat st {};
   // A file we cannot read is never replaced by one holding only our keys.
-  if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0)) return false;
+  if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0))
+    return failed(errno != 0 ? errno : EIO, error);
+  // A file the user made read-only is left alone, as Qt's settings class
+  // leaves it; root too, who could write it, respects the missing write bits.
+  if (file.exists && ((st.st_mode & 0222) == 0 ||
+                      ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0))
+    return failed(EACCES, QStringLiteral("the file is read-only"));
   const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
                                   : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
-  if (!pieces) return false;
-  return replaceFile(target, old.get(), *pieces, file.exists ? std::optional<mode_t>(st.st_mode) : std::nullopt);
+  if (!pieces) return failed(EIO, error.isEmpty() ? QStringLiteral("the file's text could not be kept") : error);
+  if (const int written = replaceFile(target, old.get(), *pieces, file.exists ? &st : nullptr)) return failed(written);
+  return {};
 }
 
 // ---------------------------------------------------------------- display
@@ -461,6 +593,16 @@ bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& title, const QS
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool MessageBoxDialogs::askTryAgain(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title, displayText(text), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* again = box.addButton(QStringLiteral("&Try Again"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(again);
+  box.exec();
+  return box.clickedButton() == again;
 }
 
 void ProcessLifetime::endProgram() {

@@ -27,6 +27,7 @@ class QtSettingsStore final : public SettingsStore {
   QString readSetting(const QString& section, const QString& key) override;
   QString readError() const override { return readError_; }
   std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) override;
+  WriteFailure writeFailure() const override { return failure_; }
 
   // What identifies one version of the file on disk.
   struct FileVersion {
@@ -36,11 +37,13 @@ class QtSettingsStore final : public SettingsStore {
   };
 
  private:
-  bool commit(const QString& section, const std::vector<Write>& writes);
+  // The change made, or why not.
+  WriteFailure commit(const QString& section, const std::vector<Write>& writes);
 
   QString path_;
   int lockWaitMs_;
   QString readError_;
+  WriteFailure failure_;
   // Sections already read from this version of the file: a large file is
   // read once for a record, not once per key.
   std::optional<FileVersion> cachedVersion_;
@@ -134,6 +137,7 @@ class MessageBoxDialogs final : public Dialogs {
   void information(QWidget* parent, const QString& title, const QString& text) override;
   void plain(QWidget* parent, const QString& title, const QString& text) override;
   bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+  bool askTryAgain(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 class ProcessLifetime final : public Lifetime {

@@ -99,6 +99,16 @@ void quelm::Form_QueryUnload() {
   gate.enter("Form_QueryUnload", [this] { startup_->Form_QueryUnload(); });
 }
 
+void quelm::endOnRequest() {
+  // Once the program is ending no handler starts; a request that comes then
+  // comes while the close asks the player, and must not wait for the answer.
+  if (gate.ending()) {
+    startup_->endOnRequest();
+    return;
+  }
+  gate.enter("Form_QueryUnload", [this] { startup_->endOnRequest(); });
+}
+
 void quelm::Form_KeyPress(int& key) {
   gate.enter("Form_KeyPress", [&] { round_->Form_KeyPress(key); });
 }

@@ -48,9 +48,11 @@ class quelm : public QMainWindow {
   // The context every subsystem is given.
   MainContext context();
 
-  // Start-up, and the two ways of ending from outside the window.
+  // Start-up, and the ways of ending from outside the window: as by its
+  // close box, and by a request of the system that nothing may hold up.
   void Form_Load();
   void Form_QueryUnload();
+  void endOnRequest();
   // The window's key handler, as the key preview calls it.
   void Form_KeyPress(int& key);
 

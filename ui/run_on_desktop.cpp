@@ -32,6 +32,6 @@ int runOnDesktop(int argc, char** argv, platform::Random& random) {
   // window so nothing is lost. Not before: a record that was never read must
   // not be saved over the stored one.
   const auto termination = platform::startUpGuarded(display, lifetime, [&window] { window.Form_Load(); },
-                                                    [&window] { window.Form_QueryUnload(); });
+                                                    [&window] { window.endOnRequest(); });
   return app.exec();
 }

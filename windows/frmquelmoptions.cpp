@@ -122,12 +122,16 @@ void frmquelmoptions::Form_Load() {
   show();
   c.platform.sound.stop();
   // Saved first, so a machine that was never saved is listed from this save.
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, c.gate, this);
   writeDeleteCaption();
+  const QString held = s.currentPlayer;
   for (int n = 1; n <= 6; ++n) {
     s.currentPlayer = c.platform.settings.readSetting(playerSection(QString::number(n)), QStringLiteral("currentplayer"));
+    // A record that could not be saved is listed as it stands in memory.
+    if (s.recordUnsaved && QString::number(n) == s.currentMachine) s.currentPlayer = held;
     machine[n]->setCaption(machineCaption(s.currentPlayer));
   }
+  if (s.recordUnsaved) s.currentPlayer = held;
   // Reads the current machine's record again, which gives back its name.
   const int k = s.currentMachine.toInt();
   if (k >= 1 && k <= 6) machine[k]->select();
@@ -145,16 +149,30 @@ void frmquelmoptions::Form_Load() {
 void frmquelmoptions::machine_Click(int i) {
   GameState& s = c.state;
   const auto failed = [&s] { s.reelSpeed = 1; };
-  s.currentMachine = QString::number(i);
-  s.winRoll = 0;
-  s.reelSpeed = 0;
-  s.amountInvested = 0;
-  s.totalWagered = 0;
-  s.totalWon = 0;
-  s.bank = 0;
-  s.gamesPlayed = 0;
-  s.currentPlayer.clear();
-  loadPlayerRecord(s, c.platform.settings, failed);
+  const bool same = QString::number(i) == s.currentMachine;
+  // While the current record could not be saved it lives only in memory:
+  // leaving it would drop it, so the selection waits for a save that works.
+  if (s.recordUnsaved && !same && !saveRecord(s, c.platform.settings)) {
+    c.gate.message([&] {
+      c.platform.dialogs.information(this, kRecordMessageTitle, failedSaveText(c.platform.settings.writeFailure()));
+    });
+    const int k = s.currentMachine.toInt();
+    if (k >= 1 && k <= 6) machine[k]->setChecked(true);
+    return;
+  }
+  // The same machine keeps the record in memory, not an older stored one.
+  if (!(s.recordUnsaved && same)) {
+    s.currentMachine = QString::number(i);
+    s.winRoll = 0;
+    s.reelSpeed = 0;
+    s.amountInvested = 0;
+    s.totalWagered = 0;
+    s.totalWon = 0;
+    s.bank = 0;
+    s.gamesPlayed = 0;
+    s.currentPlayer.clear();
+    loadPlayerRecord(s, c.platform.settings, failed);
+  }
 
   player1->setFocus();
   c.gate.letPendingEventsRun();
@@ -200,7 +218,7 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
     showMainWindowCaption();
     const int k = s.currentMachine.toInt();
     if (k >= 1 && k <= 6) machine[k]->setCaption(upperName());
-    savePlayerRecord(s, c.platform.settings);
+    saveAndTell(s, c.platform, c.gate, this);
   }
   writeDeleteCaption();
 }
@@ -222,7 +240,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
   s.totalWon = 0;
   s.bank = 0;
   s.gamesPlayed = 0;
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, c.gate, this);
   showCurrentPlayer("Current Player   ");
   showStatistics({});
   statistics[rules::Returned]->setCaption(qstring(rules::kReturnedCaption));
@@ -234,7 +252,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
 void frmquelmoptions::btnokplayer_Click() {
   GameState& s = c.state;
   c.platform.sound.stop();
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, c.gate, this);
   player1->clear();
   c.controls.window->setEnabled(true);
   c.controls.window->show();
@@ -252,7 +270,7 @@ void frmquelmoptions::Form_QueryUnload() {
   // A gamble not taken before the window opened stays given up.
   c.controls.doublebutton->setEnabled(false);
   if (s.reelSpeed == 0) s.reelSpeed = 1;
-  savePlayerRecord(s, c.platform.settings);
+  saveAndTell(s, c.platform, c.gate, this);
   player1->clear();
   c.controls.window->show();
 }

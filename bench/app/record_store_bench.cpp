@@ -1,6 +1,7 @@
 // How long closing takes to save the record into the settings store: into a
-// large file (tens of MB of other sections), and past a lock file that a
-// crashed program left behind.
+// large file (tens of MB of other sections), past a lock file that a crashed
+// program left behind, and against a lock path that can never be taken; and
+// what saves killed in mid-write leave beside the store.
 #include "game/player_record.hpp"
 #include "platform/qt_platform.hpp"
 
@@ -9,6 +10,18 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +87,76 @@ void SavePastAnAbandonedLock(benchmark::State& state) {
   }
 }
 BENCHMARK(SavePastAnAbandonedLock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A save whose lock path is a folder: it can only fail.
+void SaveWithALockThatIsAFolder(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = makeStore(dir, 1);
+  QDir().mkdir(path + QStringLiteral(".lock"));
+  platform::QtSettingsStore store(path);
+  const GameState record = aRecord();
+  std::fflush(stderr);
+  const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
+  ::dup2(quiet, 2);
+  for (auto _ : state)
+    if (savePlayerRecord(record, store)) state.SkipWithError("the save went through");
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(quiet);
+}
+BENCHMARK(SaveWithALockThatIsAFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Every file beside the store but the store and its lock: count and bytes.
+std::pair<int, qint64> leftovers(const QString& folder) {
+  std::pair<int, qint64> found{0, 0};
+  for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    if (f.fileName() == QStringLiteral("velmora.ini") || f.fileName() == QStringLiteral("velmora.ini.lock")) continue;
+    ++found.first;
+    found.second += f.size();
+  }
+  return found;
+}
+
+// range(0) saves into a 50 MB store, each killed at a random moment of its
+// write; then one ordinary save. Counts the files left beside the store.
+void KilledSaves(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = makeStore(dir, 50 << 20);
+  GameState record = aRecord();
+  std::int64_t saveNs = 0;
+  {
+    platform::QtSettingsStore store(path);
+    const auto begin = std::chrono::steady_clock::now();
+    savePlayerRecord(record, store);
+    saveNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count();
+  }
+  std::mt19937 random(7);
+  std::pair<int, qint64> afterKills, afterSave;
+  for (auto _ : state) {
+    for (int n = 0; n < state.range(0); ++n) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        platform::QtSettingsStore store(path);
+        ++record.gamesPlayed;
+        savePlayerRecord(record, store);
+        std::_Exit(0);
+      }
+      std::this_thread::sleep_for(std::chrono::nanoseconds(
+          std::uniform_int_distribution<std::int64_t>(0, saveNs + saveNs / 5)(random)));
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+    }
+    afterKills = leftovers(dir.path());
+    platform::QtSettingsStore store(path);
+    if (!savePlayerRecord(record, store)) state.SkipWithError("the save failed");
+    afterSave = leftovers(dir.path());
+  }
+  state.counters["save_ms"] = static_cast<double>(saveNs) / 1e6;
+  state.counters["files_after_kills"] = afterKills.first;
+  state.counters["files_after_next_save"] = afterSave.first;
+  state.counters["MB_after_next_save"] = static_cast<double>(afterSave.second) / (1 << 20);
+}
+BENCHMARK(KilledSaves)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -141,6 +141,7 @@ QString MemorySettingsStore::readSetting(const QString& section, const QString& 
 std::vector<bool> MemorySettingsStore::writeSettings(const QString& section, const std::vector<Write>& batch) {
   ++changes;
   std::vector<bool> stored;
+  bool all = true;
   for (const Write& w : batch) {
     const QString path = section + u'/' + w.key;
     const bool ok = !failWrites && !failingKeys.contains(path);
@@ -148,8 +149,10 @@ std::vector<bool> MemorySettingsStore::writeSettings(const QString& section, con
       values.insert(path, w.text);
       writes.append(path);
     }
+    all = all && ok;
     stored.push_back(ok);
   }
+  failure_ = all ? WriteFailure{} : WriteFailure{failWith, file, failReason};
   return stored;
 }
 
@@ -199,7 +202,7 @@ bool RecordingLinkOpener::openLink(const QString& url) {
 
 void RecordingDialogs::show(Shown::Kind kind, const QString& title, const QString& text) {
   shown.push_back({kind, title, text});
-  if (onShow) onShow();
+  if (onShown) onShown(shown.back());
 }
 
 void RecordingDialogs::information(QWidget*, const QString& title, const QString& text) {
@@ -211,6 +214,14 @@ void RecordingDialogs::plain(QWidget*, const QString& title, const QString& text
 bool RecordingDialogs::askYesNo(QWidget*, const QString& title, const QString& text) {
   show(Shown::Question, title, text);
   return answerYes;
+}
+
+bool RecordingDialogs::askTryAgain(QWidget*, const QString& title, const QString& text) {
+  show(Shown::TryAgain, title, text);
+  if (tryAgain.empty()) return false;
+  const bool again = tryAgain.front();
+  tryAgain.pop_front();
+  return again;
 }
 
 }  // namespace platform

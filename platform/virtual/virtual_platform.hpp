@@ -97,6 +97,7 @@ class MemorySettingsStore final : public SettingsStore {
   QString readSetting(const QString& section, const QString& key) override;
   QString readError() const override { return unreadable; }
   std::vector<bool> writeSettings(const QString& section, const std::vector<Write>& writes) override;
+  WriteFailure writeFailure() const override { return failure_; }
 
   bool contains(const QString& section, const QString& key) const;
   QMap<QString, QString> values;  // "section/key" -> text
@@ -105,6 +106,13 @@ class MemorySettingsStore final : public SettingsStore {
   bool failWrites = false;
   QStringList failingKeys;        // "section/key" that refuse to be written
   QString unreadable;             // what readError reports
+  // How a refused change is reported: the system's error number and reason.
+  int failWith = 28;  // ENOSPC
+  QString failReason = QStringLiteral("No space left on device");
+  QString file = QStringLiteral("/home/player/.config/velmora.ini");
+
+ private:
+  WriteFailure failure_;
 };
 
 class RecordingSoundPlayer final : public SoundPlayer {
@@ -159,18 +167,21 @@ class RecordingLinkOpener final : public LinkOpener {
 class RecordingDialogs final : public Dialogs {
  public:
   struct Shown {
-    enum Kind { Information, Plain, Question } kind;
+    enum Kind { Information, Plain, Question, TryAgain } kind;
     QString title;
     QString text;
   };
   void information(QWidget* parent, const QString& title, const QString& text) override;
   void plain(QWidget* parent, const QString& title, const QString& text) override;
   bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+  bool askTryAgain(QWidget* parent, const QString& title, const QString& text) override;
   std::vector<Shown> shown;
   bool answerYes = true;
-  // Called while each box is showing, after it is recorded, so a test can
-  // act there as the player or the desktop would: close the program, say.
-  std::function<void()> onShow;
+  // The answers to "Try Again", in turn; "Quit Without Saving" once they run out.
+  std::deque<bool> tryAgain;
+  // Runs as each box is shown, before it is answered, so a test can act
+  // there as the player or the desktop would: close the program, say.
+  std::function<void(const Shown&)> onShown;
 
  private:
   void show(Shown::Kind kind, const QString& title, const QString& text);

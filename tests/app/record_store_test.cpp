@@ -14,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -188,11 +192,54 @@ TEST_F(PlayerRecordTest, TheRecordIsOneChangeAndAKeyThatFailsStopsNoOther) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(savePlayerRecord(state, settings));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "quelmar: could not save the record of machine 1 to the settings store\n");
+            "quelmar: could not save the record of machine 1 to the settings store "
+            "(/home/player/.config/velmora.ini: No space left on device)\n");
   EXPECT_EQ(settings.changes, 1);
   EXPECT_EQ(settings.writes, (QStringList{"player1/winroll", "player1/reelspeed", "player1/amountinvested",
                                           "player1/wager", "player1/total", "player1/games",
                                           "player1/currentplayer"}));
+}
+
+// The player hears of a failed save once for each kind of failure in a
+// session, with the file and the reason; every failed save still notes that
+// the record in memory is the only whole copy.
+TEST(FailedSave, IsToldOncePerKindWithTheFileAndTheReason) {
+  using Shown = platform::RecordingDialogs::Shown;
+  platform::VirtualPlatform vp;
+  const platform::Platform p = vp.platform();
+  ui::EventGate gate(p.pump, {});
+  GameState state;
+  const struct {
+    int error;  // 0: the save goes through
+    const char* reason;
+    bool told;
+  } saves[] = {
+      {ENOSPC, "No space left on device", true},
+      {ENOSPC, "No space left on device", false},
+      {0, "", false},
+      {ENOSPC, "No space left on device", false},  // the same kind, after a good save
+      {EACCES, "Permission denied", true},
+      {EPERM, "Operation not permitted", false},  // permission again, by another number
+      {EWOULDBLOCK, "another running program holds its lock", true},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.reason);
+    vp.dialogs.shown.clear();
+    vp.settings.failWrites = save.error != 0;
+    vp.settings.failWith = save.error;
+    vp.settings.failReason = QString::fromLatin1(save.reason);
+    EXPECT_EQ(saveAndTell(state, p, gate, nullptr), save.error == 0);
+    EXPECT_EQ(state.recordUnsaved, save.error != 0);
+    ASSERT_EQ(vp.dialogs.shown.size(), save.told ? 1u : 0u);
+    if (!save.told) continue;
+    const Shown& box = vp.dialogs.shown[0];
+    EXPECT_EQ(box.kind, Shown::Information);
+    EXPECT_EQ(box.title, QStringLiteral("Quelmar"));
+    EXPECT_TRUE(box.text.contains(vp.settings.file));
+    EXPECT_TRUE(box.text.contains(QString::fromLatin1(save.reason)));
+  }
+  testing::internal::GetCapturedStderr();
 }
 
 TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
@@ -383,7 +430,8 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
   }
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(err, "quelmar: could not save the record of machine 1 to the settings store\n");
+  EXPECT_EQ(err, "quelmar: could not save the record of machine 1 to the settings store (" + path().toStdString() +
+                     ": Permission denied)\n");
   EXPECT_EQ(contents(path()), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
 }
@@ -411,7 +459,8 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(err, "quelmar: could not read the settings store (" + path().toStdString() +
                      ": Permission denied); machine 1 goes on without its saved record\n"
-                     "quelmar: could not save the record of machine 1 to the settings store\n");
+                     "quelmar: could not save the record of machine 1 to the settings store (" +
+                     path().toStdString() + ": Permission denied)\n");
   EXPECT_EQ(contents(path()), before);
 }
 
@@ -491,6 +540,144 @@ TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {
   ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(qtRecord(real), kSaved);
+}
+
+// ---------------------------------------------------------------- faults around the save
+
+QStringList filesBeside(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
+TEST_F(IniStoreTest, ASaveRemovesTheCopiesKilledSavesLeftAndNoOtherFile) {
+  put(path(), "[player2]\nbank=7\n");
+  const QString folder = dir.path();
+  const auto at = [&](const char* name) { return QDir(folder).filePath(QLatin1String(name)); };
+  put(at("velmora.ini.save-999999-k3x9a"), "[player1]\nbank=1\n");          // left by a killed save
+  put(at("velmora.ini.save-42-0"), "");                                       // killed before it wrote
+  put(at("velmora.ini.save-7-inwrite"), "[player1]\n");                       // a running save writes it
+  put(at("velmora.ini.bak"), "[player1]\nbank=3\n");                        // the user's own
+  put(at("velmora.ini.save-old"), "");                                        // not named as ours
+  put(at("velmora.ini.save-12-ABC"), "");
+  put(at("other.ini.save-1-a"), "");                                          // beside another store
+  ASSERT_TRUE(QDir(folder).mkdir("velmora.ini.save-5-dir"));
+  const int writing = ::open(QFile::encodeName(at("velmora.ini.save-7-inwrite")).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writing, 0);
+  ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  ::close(writing);
+  EXPECT_EQ(filesBeside(folder), (QStringList{"other.ini.save-1-a", "velmora.ini", "velmora.ini.bak",
+                                              "velmora.ini.save-12-ABC", "velmora.ini.save-5-dir",
+                                              "velmora.ini.save-7-inwrite", "velmora.ini.save-old"}));
+  EXPECT_EQ(qtRecord(path()), kSaved);
+}
+
+TEST_F(IniStoreTest, AFailedSaveLeavesNoCopyAndSaysWhy) {
+  // A store that is a folder: the copy is written, the rename fails.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("velmora.ini"));
+  platform::QtSettingsStore store(path());
+  EXPECT_FALSE(store.writeSetting("player1", "bank", "10"));
+  EXPECT_EQ(store.writeFailure().file, path());
+  EXPECT_NE(store.writeFailure().error, 0);
+  EXPECT_FALSE(store.writeFailure().reason.isEmpty());
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+  put(QDir(dir.path()).filePath("other.ini"), "");
+  platform::QtSettingsStore good(QDir(dir.path()).filePath("other.ini"));
+  EXPECT_TRUE(good.writeSetting("player1", "bank", "10"));
+  EXPECT_EQ(good.writeFailure(), platform::SettingsStore::WriteFailure{});
+}
+
+TEST_F(IniStoreTest, KeepsTheOwnerOfAnotherUsersStore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  put(path(), "[player2]\nbank=7\n");
+  ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4343), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4343u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(qtRecord(path()), kSaved);
+}
+
+TEST_F(IniStoreTest, AReadOnlyStoreIsRefusedAndReportedByRootAndByItsUser) {
+  const QByteArray before = "[player1]\nbank=5\n";
+  for (const bool root : {true, false}) {
+    SCOPED_TRACE(root ? "root" : "its user");
+    put(path(), before);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    bool saved = true;
+    platform::SettingsStore::WriteFailure failure;
+    testing::internal::CaptureStderr();
+    {
+      std::optional<AsOrdinaryUser> user;
+      if (!root) user.emplace();
+      platform::QtSettingsStore store(path());
+      saved = savePlayerRecord(aRecord(), store);
+      failure = store.writeFailure();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failure.error, EACCES);
+    EXPECT_EQ(failure.file, path());
+    EXPECT_NE(err.find("(" + path().toStdString() + ": the file is read-only)"), std::string::npos) << err;
+    EXPECT_EQ(contents(path()), before);
+    EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+    ::chmod(QFile::encodeName(path()).constData(), 0644);
+    QFile::remove(path());
+  }
+}
+
+TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
+  const QString real = QDir(dir.path()).filePath("real.ini");
+  const QString middle = QDir(dir.path()).filePath("middle.ini");
+  put(real, "[player2]\nbank=7\n");
+  ASSERT_TRUE(QFile::link(real, middle));
+  ASSERT_TRUE(QFile::link(middle, path()));
+  platform::QtSettingsStore store(path());
+  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(QFileInfo(path()).isSymLink());
+  EXPECT_TRUE(QFileInfo(middle).isSymLink());
+  EXPECT_EQ(qtRecord(real), kSaved);
+  EXPECT_EQ(filesBeside(dir.path()), (QStringList{"middle.ini", "real.ini", "velmora.ini"}));
+}
+
+// A lock path that is no lock file can never be taken: the save fails at
+// once and says why, rather than after the whole wait as if it were held.
+TEST_F(IniStoreTest, ALockPathThatIsNoFileFailsAtOnceAndSaysWhat) {
+  const QString lock = path() + ".lock";
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [&] { return QDir().mkdir(lock); }, EISDIR, " is a folder"},
+      {"a link to a folder", [&] { return QDir().mkdir(lock + "-dir") && QFile::link(lock + "-dir", lock); }, ELOOP,
+       " is a symbolic link"},
+      {"a dangling link", [&] { return QFile::link(lock + "-nowhere", lock); }, ELOOP, " is a symbolic link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(path(), "[player1]\nbank=5\n");
+    ASSERT_TRUE(c.make());
+    // A wait far longer than any test allows: only failing at once passes.
+    platform::QtSettingsStore store(path(), 20000);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savePlayerRecord(aRecord(), store));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.writeFailure().error, c.error);
+    EXPECT_EQ(store.writeFailure().reason, "its lock " + lock + c.reason);
+    EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
+    QFile::remove(lock);
+    QDir(lock).removeRecursively();
+    QDir(lock + "-dir").removeRecursively();
+  }
 }
 
 }  // namespace

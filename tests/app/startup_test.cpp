@@ -3,6 +3,8 @@
 
 #include <QAction>
 
+#include <deque>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -128,6 +130,57 @@ TEST_F(StartupTest, AFailingPayOutNeitherStopsTheOthersNorTheSave) {
   w().close();
   EXPECT_EQ(vp.settings.values.value("player1/bank"), QStringLiteral("150"));
   EXPECT_EQ(vp.lifetime.ended, 1);
+}
+
+// A record that cannot be saved at the end is put to the player: try again
+// after mending the store, or quit knowing the session is lost.
+TEST_F(StartupTest, AFailedSaveAtTheEndAsksTryAgainOrQuit) {
+  using Shown = platform::RecordingDialogs::Shown;
+  struct Case {
+    const char* what;
+    std::function<void(quelm&)> end;
+    std::deque<bool> answers;
+    int mendedAtQuestion;  // the question at which the player frees space, 0 never
+    int questions;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"close box, quit", [](quelm& w) { w.close(); }, {}, 0, 1, false},
+      {"close box, try again once mended", [](quelm& w) { w.close(); }, {true}, 1, 1, true},
+      {"exit command, try again twice", [](quelm& w) { w.controls.mnuexit->trigger(); }, {true, true}, 2, 2, true},
+      {"exit command, try again, then quit", [](quelm& w) { w.controls.mnuexit->trigger(); }, {true}, 0, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vp.settings.values.clear();
+    vp.settings.failWrites = false;
+    vp.dialogs.shown.clear();
+    vp.lifetime.ended = 0;
+    window = std::make_unique<quelm>(vp.platform());
+    w().Form_Load();
+    s().bank = 4980;
+    vp.settings.failWrites = true;
+    vp.dialogs.tryAgain = c.answers;
+    vp.dialogs.onShown = [&](const Shown&) {
+      if (static_cast<int>(vp.dialogs.shown.size()) == c.mendedAtQuestion) vp.settings.failWrites = false;
+      EXPECT_EQ(vp.lifetime.ended, 0);  // the program waits for the answer
+    };
+    testing::internal::CaptureStderr();
+    c.end(w());
+    testing::internal::GetCapturedStderr();
+    vp.dialogs.onShown = nullptr;
+
+    ASSERT_EQ(static_cast<int>(vp.dialogs.shown.size()), c.questions);
+    for (const Shown& box : vp.dialogs.shown) {
+      EXPECT_EQ(box.kind, Shown::TryAgain);
+      EXPECT_EQ(box.title, QStringLiteral("Quelmar"));
+      EXPECT_TRUE(box.text.contains(vp.settings.file));
+      EXPECT_TRUE(box.text.contains(QStringLiteral("No space left on device")));
+    }
+    EXPECT_EQ(vp.settings.values.value("player1/bank"), c.stored ? QStringLiteral("4980") : QString());
+    EXPECT_EQ(vp.lifetime.ended, 1);
+    EXPECT_EQ(vp.display.calls.last(), QStringLiteral("restore"));
+  }
 }
 
 TEST_F(StartupTest, SoundBankHoldsEveryResource) {

@@ -26,7 +26,7 @@ class TerminationTest : public ::testing::Test {
 
   std::unique_ptr<platform::TerminationRequests> startUp() {
     return platform::startUpGuarded(switcher, vp.lifetime, [this] { window.Form_Load(); },
-                                    [this] { window.Form_QueryUnload(); });
+                                    [this] { window.endOnRequest(); });
   }
 
   // Lets the event loop run until the program has ended; a request that
@@ -75,6 +75,47 @@ TEST_F(TerminationTest, ASignalAfterStartUpClosesTheWindowAndSaves) {
   EXPECT_EQ(display.now, kDesktop);
   EXPECT_EQ(vp.settings.writes.size(), 8);
   EXPECT_EQ(vp.settings.values.value("player1/bank"), "500");
+}
+
+// No window may hold up a logout: a save that fails on a signal goes to
+// standard error only, even while the close box's question is open.
+class FailedSaveOnASignal : public TerminationTest {
+ protected:
+  FailedSaveOnASignal() { vp.settings.failWrites = true; }
+  void expectReported(const std::string& err) {
+    EXPECT_NE(err.find("quelmar: could not save the record of machine 1 to the settings store (" +
+                       vp.settings.file.toStdString() + ": No space left on device)"),
+              std::string::npos)
+        << err;
+  }
+};
+
+TEST_F(FailedSaveOnASignal, WhilePlayingEndsWithoutAWindow) {
+  const auto requests = startUp();
+  testing::internal::CaptureStderr();
+  std::raise(SIGTERM);
+  runUntilEnded();
+  expectReported(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(vp.lifetime.ended, 1);
+  EXPECT_TRUE(vp.dialogs.shown.empty());
+  EXPECT_EQ(display.now, kDesktop);
+}
+
+TEST_F(FailedSaveOnASignal, DuringTheClosesQuestionEndsWithoutItsAnswer) {
+  const auto requests = startUp();
+  int endedInQuestion = -1;
+  vp.dialogs.onShown = [&](const platform::RecordingDialogs::Shown&) {
+    std::raise(SIGTERM);
+    runUntilEnded();
+    endedInQuestion = vp.lifetime.ended;
+  };
+  testing::internal::CaptureStderr();
+  window.close();
+  expectReported(testing::internal::GetCapturedStderr());
+  ASSERT_EQ(vp.dialogs.shown.size(), 1u);
+  EXPECT_EQ(vp.dialogs.shown[0].kind, platform::RecordingDialogs::Shown::TryAgain);
+  EXPECT_EQ(endedInQuestion, 1);
+  EXPECT_EQ(display.now, kDesktop);
 }
 
 TEST_F(TerminationTest, SignalsGetTheirEarlierHandlingBackAfterwards) {

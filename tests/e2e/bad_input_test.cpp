@@ -99,14 +99,18 @@ TEST_F(BadInput, DamagedRecordsStartTheGameAndAreSavedOver) {
 }
 
 // A store the game can read but not write, or not use at all: it plays on,
-// says so on standard error, and leaves what is there as it was.
-TEST_F(BadInput, AStoreThatCannotBeWrittenLeavesTheGamePlayingAndTheFileWhole) {
+// tells the player once in a window and on standard error, and at the exit
+// asks whether to try again; what is there stays as it was until a save works.
+TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExit) {
   const QByteArray record = recordFile(0, 1, 500, 0, 0, 500, 0, "Ro");
   struct Case {
     const char* what;
     std::function<void(const SettingsFolder&)> spoil;
     QString name;
     bool readable;
+    const char* reason;
+    // Mends the store while the exit's question is open, or null to quit.
+    std::function<void(const SettingsFolder&)> mend;
   };
   const Case cases[] = {
       {"a folder without write permission",
@@ -114,8 +118,12 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenLeavesTheGamePlayingAndTheFileWhole) {
          f.write(record);
          QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::ExeOwner);
        },
-       "Ro", true},
-      {"a folder where the file should be", [](const SettingsFolder& f) { QDir().mkpath(f.iniPath()); }, {}, false},
+       "Ro", true, "Permission denied",
+       [](const SettingsFolder& f) {
+         QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+       }},
+      {"a folder where the file should be", [](const SettingsFolder& f) { QDir().mkpath(f.iniPath()); }, {}, false,
+       "Is a directory", nullptr},
   };
   // Root writes anywhere; the game then runs without that power.
   QStringList launcher;
@@ -135,14 +143,47 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenLeavesTheGamePlayingAndTheFileWhole) {
     ASSERT_TRUE(main) << run.errors().toStdString();
     EXPECT_EQ(main->title, kCaption + c.name);
     click(*main, "COINSIN");
+
+    // Opening the options saves: the failure is told in a box of its own.
+    menu(*main, "mnuplayer");
+    const auto told = waitForWindow(run, "Quelmar");
+    ASSERT_TRUE(told) << run.errors().toStdString();
+    shot(told->geometry, QStringLiteral("bad_input_save_failed"));
+    ASSERT_TRUE(input.key("Return"));
+    ASSERT_TRUE(waitUntilGone(run, "Quelmar"));
+    const auto options = waitForWindow(run, "Quelm Options");
+    ASSERT_TRUE(options);
+    // The same failure again, at the window's close: not told twice.
+    ASSERT_TRUE(input.click(at(*options, map().options("btnokplayer"))));
+    ASSERT_TRUE(waitUntilGone(run, "Quelm Options"));
+    EXPECT_FALSE(screen.find(run.pid(), [](const QString& t) { return t.startsWith("Quelmar"); }));
+
     menu(*main, "mnuexit");
+    const auto question = waitForWindow(run, "Quelmar");
+    ASSERT_TRUE(question) << run.errors().toStdString();
+    shot(question->geometry, QStringLiteral("bad_input_exit_question"));
+    EXPECT_TRUE(run.running());  // the player's answer is awaited
+    if (c.mend) {
+      c.mend(folder);
+      ASSERT_TRUE(input.key("Return"));  // Try Again
+    } else {
+      ASSERT_TRUE(input.key("alt+q"));  // Quit Without Saving
+    }
     ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
     const QString errors = run.errors();
-    EXPECT_TRUE(errors.contains("quelmar: could not save the record of machine 1 to the settings store"))
+    EXPECT_TRUE(errors.contains("quelmar: could not save the record of machine 1 to the settings store (" +
+                                folder.iniPath() + ": " + c.reason + ")"))
         << errors.toStdString();
     EXPECT_EQ(errors.contains("could not read the settings store"), !c.readable) << errors.toStdString();
-    EXPECT_EQ(folder.read(), before);
     EXPECT_EQ(QFileInfo(folder.iniPath()).isDir(), !c.readable);
+    if (c.mend) {
+      const auto saved = readSection(folder.read(), "player1");
+      ASSERT_TRUE(saved);
+      EXPECT_GT(saved->number("bank"), 500);  // the coin put in this session
+      EXPECT_EQ(saved->number("bank"), saved->number("amountinvested"));
+    } else {
+      EXPECT_EQ(folder.read(), before);
+    }
   }
 }
 

@@ -101,7 +101,7 @@ TEST_P(ACloseAtTheQuickCreditLimit, SavesTheCreditWithoutTheRefusedCoins) {
     ASSERT_EQ(s().freeGameNumber, 0);
   }
   int changesAtClose = -1;
-  vp.dialogs.onShow = [&] {
+  vp.dialogs.onShown = [&](const platform::RecordingDialogs::Shown&) {
     w().Form_QueryUnload();
     changesAtClose = vp.settings.changes;
   };

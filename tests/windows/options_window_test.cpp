@@ -367,7 +367,7 @@ TEST_F(OptionsTest, ACloseWhileTheDeleteQuestionShowsDeletesNothing) {
   const auto before = vp.settings.values;
   vp.dialogs.answerYes = true;  // what the player would have pressed
   int changesAtClose = -1;
-  vp.dialogs.onShow = [&] {
+  vp.dialogs.onShown = [&](const platform::RecordingDialogs::Shown&) {
     w().Form_QueryUnload();
     changesAtClose = vp.settings.changes;
   };
@@ -379,6 +379,87 @@ TEST_F(OptionsTest, ACloseWhileTheDeleteQuestionShowsDeletesNothing) {
   EXPECT_EQ(s().bank, 640);
   EXPECT_EQ(s().gamesPlayed, 12);
   EXPECT_EQ(w().gate.depth(), 0);
+}
+
+// ---------------------------------------------------------------- a store that cannot be written
+
+// While the record cannot be saved, the one in memory is the truth: the
+// options window never reads the older stored one back over it.
+class UnsavedRecordTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    storeRecord(1, "Ann", 12, 100, 29, 1000, 1000, 4);
+    storeRecord(2, "Bob", 3, 30, 0, 70, 100, 2);
+    start();
+    s().bank = 960;  // lost 40 since the last save
+    s().gamesPlayed = 14;
+    vp.settings.failWrites = true;
+    testing::internal::CaptureStderr();
+  }
+  void TearDown() override {
+    testing::internal::GetCapturedStderr();
+    OptionsTest::TearDown();
+  }
+  int boxes() const { return static_cast<int>(vp.dialogs.shown.size()); }
+};
+
+TEST_F(UnsavedRecordTest, OpeningTheWindowAndChoosingTheSameMachineKeepTheRecordInMemory) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } steps[] = {
+      {"the window opens", [this] { openOptions(); }},
+      {"the same machine is chosen", [this] { options()->machine[1]->click(); }},
+      {"a name is entered", [this] {
+         type(options()->player1, QStringLiteral("Ann"));
+         enter(options()->player1);
+       }},
+      {"the window closes", [this] { options()->close(); }},
+      {"the window opens again", [this] { openOptions(); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(s().currentMachine, QStringLiteral("1"));
+    EXPECT_EQ(s().bank, 960);
+    EXPECT_EQ(s().gamesPlayed, 14);
+    EXPECT_EQ(s().currentPlayer, QStringLiteral("Ann"));
+    EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("960"));
+    EXPECT_TRUE(s().recordUnsaved);
+  }
+  EXPECT_EQ(options()->machine[1]->caption(), QStringLiteral("ANN"));
+  EXPECT_EQ(statistic("lblgames"), QStringLiteral("Games Played            14"));
+  EXPECT_EQ(stored(1, "bank"), QStringLiteral("1000"));
+  // Told once, at the first failed save; the kind does not change after.
+  ASSERT_EQ(boxes(), 1);
+  EXPECT_EQ(vp.dialogs.shown[0].kind, Shown::Information);
+  EXPECT_TRUE(vp.dialogs.shown[0].text.contains(QStringLiteral("No space left on device")));
+}
+
+TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
+  openOptions();
+  const int told = boxes();
+  select(2);
+  EXPECT_EQ(s().currentMachine, QStringLiteral("1"));
+  EXPECT_EQ(s().bank, 960);
+  EXPECT_TRUE(options()->machine[1]->isChecked());
+  EXPECT_FALSE(options()->machine[2]->isChecked());
+  EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("960"));
+  // The refusal always says why, whether or not this kind was told before.
+  ASSERT_EQ(boxes(), told + 1);
+  EXPECT_EQ(vp.dialogs.shown.back().title, QStringLiteral("Quelmar"));
+  EXPECT_EQ(vp.dialogs.shown.back().text, failedSaveText(vp.settings.writeFailure()));
+
+  // Space freed: the record is saved on the way to the other machine.
+  vp.settings.failWrites = false;
+  select(2);
+  EXPECT_EQ(stored(1, "bank"), QStringLiteral("960"));
+  EXPECT_EQ(stored(1, "games"), QStringLiteral("14"));
+  EXPECT_EQ(s().currentMachine, QStringLiteral("2"));
+  EXPECT_EQ(s().bank, 70);
+  EXPECT_FALSE(s().recordUnsaved);
+  EXPECT_EQ(boxes(), told + 1);
 }
 
 // ---------------------------------------------------------------- closing
@@ -394,6 +475,7 @@ class HistoryStore final : public platform::SettingsStore {
     for (const Write& w : writes) history << section + u'/' + w.key + u'=' + w.text;
     return memory.writeSettings(section, writes);
   }
+  WriteFailure writeFailure() const override { return memory.writeFailure(); }
   platform::MemorySettingsStore memory;
   QStringList history;
 };

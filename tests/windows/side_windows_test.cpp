@@ -243,6 +243,10 @@ class WatchingDialogs final : public platform::Dialogs {
     shown(title, text);
     return false;
   }
+  bool askTryAgain(QWidget*, const QString& title, const QString& text) override {
+    shown(title, text);
+    return false;
+  }
   QStringList boxes;
   int plainBoxes = 0;
   bool busyAtBox = false;
