@@ -23,6 +23,10 @@ struct GameState {
 
   std::int16_t featureTrigger = 0;
   std::int16_t freeGameNumber = 0;
+  // A feature has been won and not yet closed: from the reels of the game
+  // that wins it, through the lead-in and the fifteen free games, until its
+  // close credits the total.
+  bool featureWon() const { return featureTrigger >= 2; }
   std::int32_t screenDpi = 0;
 
   // Round state of the main window.
