@@ -106,11 +106,15 @@ void RoundControls::play_Click(int i) {
   s.winCountStep = 0;
   s.betPerLine = betPerLine;
 
+  const bool countingUp = ctl.Timerwincounter->isEnabled();
   ctl.Timer1->setEnabled(false);
   ctl.Timer2->setEnabled(false);
   ctl.Timer4->setEnabled(false);
   ctl.Timerfeature->setEnabled(false);
   ctl.Timerwincounter->setEnabled(false);
+  // The count-up would have shown the credit with the last win at its end;
+  // cut short, it leaves that to us.
+  if (countingUp) ctl.showCredit(s.bank);
   ctl.doublebutton->setEnabled(false);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};
