@@ -58,6 +58,9 @@ struct GameState {
   // A base game is being played: from the bet's lock of the round controls
   // until they are given back or handed to the feature.
   bool gameUnderWay = false;
+  // The round controls are locked: by a game, by the feature it wins until
+  // its close, or by the gamble while its panel is open.
+  bool roundLocked = false;
 
   // The flasher's counters, also borrowed as loop counters elsewhere.
   int currentLine = 0;
