@@ -71,6 +71,8 @@ void CardPicks::won(rules::CardPick pick) {
 void CardPicks::lost() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;
+  // The stake is gone: however the rest ends, so is the gamble.
+  gamble::GambleEnding ending(c);
   k.doublebutton->setEnabled(false);
   c.platform.sound.play(c.sounds.sndWave113);
   slide(*k.gamblelose);
@@ -87,7 +89,7 @@ void CardPicks::lost() {
   k.showCredit(s.bank);
   k.LABWIN->setCaption(QStringLiteral("No Win"));
   k.lblwin->setCaption(QStringLiteral(" "));
-  gamble::giveRoundControlsBack(c);
+  ending.endNow();
 }
 
 void CardPicks::slide(ui::ImageControl& picture) {

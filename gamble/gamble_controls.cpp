@@ -1,6 +1,7 @@
 #include "gamble/gamble_controls.hpp"
 
 #include "gamble/rules/stake.hpp"
+#include "game/round_controls.hpp"
 
 namespace gamble {
 
@@ -12,13 +13,10 @@ void showStake(ui::MainControls& k, std::int32_t stake) {
     k.lblsuit->setCaption(QStringLiteral("Suit Win = ") + QString::number(*prize));
 }
 
-void giveRoundControlsBack(const MainContext& c) {
-  ui::MainControls& k = c.controls;
-  for (int i = 1; i <= 5; ++i) k.payline[i]->setEnabled(true);
-  for (int i = 1; i <= 6; ++i) k.play[i]->setEnabled(true);
-  k.COINSIN->setEnabled(true);
-  k.refresh();
-  c.state.keyShortcutOn = true;
+void endGamble(const MainContext& c) {
+  c.controls.pandouble->hide();
+  giveRoundBack(c);
+  c.controls.refresh();
 }
 
 }  // namespace gamble

@@ -12,7 +12,30 @@ namespace gamble {
 // A prize whose amount overflows keeps its previous text.
 void showStake(ui::MainControls& controls, std::int32_t stake);
 
-// The bet, line and coin buttons and the space bar work again.
-void giveRoundControlsBack(const MainContext& context);
+// The gamble is over: the panel closes and the round controls come back.
+void endGamble(const MainContext& context);
+
+// Ends the gamble on every way out of a scope, a failure included: a panel
+// left open with no stake held would take no pick and no collect, and would
+// keep the round locked for good. Kept open, the gamble goes on.
+class GambleEnding {
+ public:
+  explicit GambleEnding(const MainContext& context) : c_(context) {}
+  ~GambleEnding() {
+    if (!done_) endGamble(c_);
+  }
+  GambleEnding(const GambleEnding&) = delete;
+  GambleEnding& operator=(const GambleEnding&) = delete;
+
+  void endNow() {
+    done_ = true;
+    endGamble(c_);
+  }
+  void keepOpen() { done_ = true; }
+
+ private:
+  const MainContext& c_;
+  bool done_ = false;
+};
 
 }  // namespace gamble

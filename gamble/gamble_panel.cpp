@@ -2,6 +2,7 @@
 
 #include "gamble/gamble_controls.hpp"
 #include "gamble/rules/stake.hpp"
+#include "game/round_controls.hpp"
 #include "game/rules/checked.hpp"
 #include "game/rules/money.hpp"
 
@@ -31,6 +32,8 @@ void GamblePanel::doublebutton_Click() {
   k.Timer2->setEnabled(false);
   k.Timer4->setEnabled(false);
   k.Timerwincounter->setEnabled(false);
+  // Until the stake is held, a failure ends the gamble it was opening.
+  gamble::GambleEnding ending(c);
   k.doublebutton->setEnabled(false);
   k.COINSIN->setEnabled(false);
   k.betred->setEnabled(true);
@@ -39,8 +42,7 @@ void GamblePanel::doublebutton_Click() {
   k.pandouble->show();
   k.gamblewin->hide();
   k.gamblelose->hide();
-  for (int i = 1; i <= 5; ++i) k.payline[i]->setEnabled(false);
-  for (int i = 1; i <= 6; ++i) k.play[i]->setEnabled(false);
+  lockRound(c);
 
   s.amountAtRisk = rules::openingStake(s.spinWin, s.lastFeatureWin);
   s.lastFeatureWin = 0;
@@ -55,8 +57,8 @@ void GamblePanel::doublebutton_Click() {
   // and collect puts it back.
   rules::checkedAdd(s.bank, -static_cast<std::int64_t>(s.amountAtRisk));
   s.stakeHeld = true;
+  ending.keepOpen();
   k.showCredit(s.bank);
-  s.keyShortcutOn = false;
   c.gate.letPendingEventsRun();
 }
 
@@ -65,6 +67,7 @@ void GamblePanel::cancelbet_Click() {
   ui::MainControls& k = c.controls;
   // A running pick decides the stake first; the player collects after it.
   if (s.pickUnderWay || !s.stakeHeld) return;
+  gamble::GambleEnding ending(c);
 
   k.pandouble->hide();
   k.doublebutton->setEnabled(false);
@@ -73,5 +76,5 @@ void GamblePanel::cancelbet_Click() {
   k.showCredit(s.bank);
   k.LABWIN->setCaption(QString::number(s.amountAtRisk));
   k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));
-  gamble::giveRoundControlsBack(c);
+  ending.endNow();
 }

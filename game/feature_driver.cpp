@@ -1,6 +1,7 @@
 #include "game/feature_driver.hpp"
 
 #include "game/reel_outcome_driver.hpp"
+#include "game/round_controls.hpp"
 #include "game/rules/checked.hpp"
 #include "game/rules/feature.hpp"
 
@@ -45,14 +46,21 @@ void FeatureDriver::playFreeGame() {
 void FeatureDriver::closeFeature() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;
+  // However the close ends the round comes back, and so the feature must
+  // end with it: a bet in a feature left open would clear its total.
+  RoundHold round(c, RoundHold::alreadyLocked);
+  struct Ending {
+    FeatureDriver& driver;
+    bool done = false;
+    ~Ending() {
+      if (!done) driver.endAfterAFailedClose();
+    }
+  } ending{*this};
 
   c.platform.sound.play(c.sounds.sndWave104);
-  s.keyShortcutOn = true;
   s.wildAnimFrame = 0;
   k.Timerwincounter->setEnabled(false);
-  for (int i = 1; i <= 6; ++i) k.play[i]->setEnabled(true);
-  for (int i = 1; i <= 5; ++i) k.payline[i]->setEnabled(true);
-  k.COINSIN->setEnabled(true);
+  round.giveBack();
   creditTotal();
   k.showCredit(s.bank);
   k.doublebutton->setEnabled(true);
@@ -61,6 +69,18 @@ void FeatureDriver::closeFeature() {
   k.Timer1->setEnabled(false);
   for (int n = 1; n <= 15; ++n) k.flasher[n]->hide();
   // LABWIN keeps the total the last count-up showed.
+  ending.done = true;
+}
+
+void FeatureDriver::endAfterAFailedClose() {
+  GameState& s = c.state;
+  ui::MainControls& k = c.controls;
+  k.Timerfeature->setEnabled(false);
+  k.Timerwincounter->setEnabled(false);
+  // Credited once: the failure may have come after the credit.
+  if (s.freeGameNumber > 0 || s.featureWon()) creditTotal();
+  k.showCredit(s.bank);
+  k.doublebutton->setEnabled(true);
 }
 
 void FeatureDriver::creditTotal() {

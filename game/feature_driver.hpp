@@ -19,6 +19,9 @@ class FeatureDriver {
  private:
   void playFreeGame();
   void closeFeature();
+  // What the close owes even when it failed part-way: no further free game,
+  // the total credited once.
+  void endAfterAFailedClose();
   // bank and totalWon receive the total; the feature is over.
   void creditTotal();
   // Closing in mid-feature: the free games not yet played are worked out

@@ -30,6 +30,10 @@ struct GameState {
 
   std::int16_t featureTrigger = 0;
   std::int16_t freeGameNumber = 0;
+  // A feature has been won and not yet closed: from the reels of the game
+  // that wins it, through the lead-in and the fifteen free games, until its
+  // close credits the total.
+  bool featureWon() const { return featureTrigger >= 2; }
   std::int32_t screenDpi = 0;
 
   // Round state of the main window.
@@ -61,6 +65,9 @@ struct GameState {
   // A base game is being played: from the bet's lock of the round controls
   // until they are given back or handed to the feature.
   bool gameUnderWay = false;
+  // The round controls are locked: by a game, by the feature it wins until
+  // its close, or by the gamble while its panel is open.
+  bool roundLocked = false;
 
   // The flasher's counters, also borrowed as loop counters elsewhere.
   int currentLine = 0;

@@ -85,10 +85,34 @@ void RoundControls::payline_Click(int i) {
   s.flashPhase = 16;
 }
 
-void RoundControls::setRoundEnabled(bool on) {
-  for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(on);
-  for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(on);
-  c.state.flashStep = 6;  // both loops counted with it
+void lockRound(const MainContext& c) {
+  for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(false);
+  for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(false);
+  c.state.keyShortcutOn = false;
+  c.controls.COINSIN->setEnabled(false);
+  c.state.roundLocked = true;
+}
+
+void giveRoundBack(const MainContext& c) {
+  for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(true);
+  for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(true);
+  c.state.keyShortcutOn = true;
+  c.controls.COINSIN->setEnabled(true);
+  c.state.gameUnderWay = false;
+  c.state.roundLocked = false;
+}
+
+RoundHold::RoundHold(const MainContext& c, Start start) : c_(c) {
+  if (start == lockNow) lockRound(c_);
+}
+
+RoundHold::~RoundHold() {
+  if (held_) giveRoundBack(c_);
+}
+
+void RoundHold::giveBack() {
+  held_ = false;
+  giveRoundBack(c_);
 }
 
 void RoundControls::play_Click(int i) {
@@ -110,11 +134,15 @@ void RoundControls::play_Click(int i) {
   s.winCountStep = 0;
   s.betPerLine = betPerLine;
 
+  const bool countingUp = ctl.Timerwincounter->isEnabled();
   ctl.Timer1->setEnabled(false);
   ctl.Timer2->setEnabled(false);
   ctl.Timer4->setEnabled(false);
   ctl.Timerfeature->setEnabled(false);
   ctl.Timerwincounter->setEnabled(false);
+  // The count-up would have shown the credit with the last win at its end;
+  // cut short, it leaves that to us.
+  if (countingUp) ctl.showCredit(s.bank);
   ctl.doublebutton->setEnabled(false);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};
@@ -129,9 +157,10 @@ void RoundControls::play_Click(int i) {
     return;
   }
 
-  setRoundEnabled(false);
-  s.keyShortcutOn = false;
-  ctl.COINSIN->setEnabled(false);
+  // Given back however the game ends: a failure inside it must not leave
+  // the round locked for the rest of the run.
+  RoundHold round(c, RoundHold::lockNow);
+  s.flashStep = 6;  // both loops counted with it
   ctl.LABWIN->setCaption(QStringLiteral("Good Luck"));
   ctl.lblwin->setCaption(QString());
   s.gameUnderWay = true;
@@ -141,14 +170,13 @@ void RoundControls::play_Click(int i) {
 
   if (s.featureTrigger >= 2) {
     // The round stays locked; the close of the feature gives it back.
+    round.handOn();
     s.keyShortcutOn = false;
     s.gameUnderWay = false;
     return;
   }
-  setRoundEnabled(true);
-  s.keyShortcutOn = true;
-  ctl.COINSIN->setEnabled(true);
-  s.gameUnderWay = false;
+  round.giveBack();
+  s.flashStep = 6;
 }
 
 void RoundControls::Form_KeyPress(int& key) {

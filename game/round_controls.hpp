@@ -6,6 +6,31 @@
 
 class ReelOutcomeDriver;
 
+// The round controls are the bet, payline and coin buttons and the space bar.
+// A game, the feature it wins and the gamble each lock them; these two are
+// the only way to lock them and to give them back.
+void lockRound(const MainContext& c);
+void giveRoundBack(const MainContext& c);
+
+// Holds the round locked for a scope and gives it back on every way out of
+// it, a failure included, unless it was handed on to whoever gives it back
+// later.
+class RoundHold {
+ public:
+  enum Start { lockNow, alreadyLocked };
+  RoundHold(const MainContext& c, Start start);
+  ~RoundHold();
+  RoundHold(const RoundHold&) = delete;
+  RoundHold& operator=(const RoundHold&) = delete;
+
+  void giveBack();
+  void handOn() { held_ = false; }
+
+ private:
+  const MainContext& c_;
+  bool held_ = true;
+};
+
 class RoundControls {
  public:
   RoundControls(const MainContext& context, ReelOutcomeDriver& reels) : c(context), reels_(reels) {}
@@ -21,7 +46,6 @@ class RoundControls {
 
  private:
   bool creditTooLow() const;
-  void setRoundEnabled(bool on);
 
   MainContext c;
   ReelOutcomeDriver& reels_;

@@ -21,8 +21,9 @@ int qtKeyOf(int character) {
 
 }  // namespace
 
-KeyPreview::KeyPreview(QWidget& window, const bool& previewOn, std::function<void(int& key)> handler)
-    : QObject(&window), window_(window), previewOn_(previewOn), handler_(std::move(handler)) {
+KeyPreview::KeyPreview(QWidget& window, const bool& previewOn, const bool& refused,
+                       std::function<void(int& key)> handler)
+    : QObject(&window), window_(window), previewOn_(previewOn), refused_(refused), handler_(std::move(handler)) {
   watch(&window);
 }
 
@@ -46,6 +47,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   // to its parents, and they must not see it again.
   QWidget* first = window_.focusWidget() ? window_.focusWidget() : &window_;
   if (watched != first) return false;
+  // Dropped, not kept for later.
+  if (refused_) return true;
   if (!previewOn_ && first != &window_) return false;
 
   const int typed = press->text().at(0).unicode();

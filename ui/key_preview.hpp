@@ -2,7 +2,8 @@
 // anywhere in the window reaches the key handler first, which may change it
 // before it goes on to the control with the focus. While it is off the
 // handler sees only the keys the window itself receives, when no control of
-// it has the focus.
+// it has the focus. While keys are refused, a character key does nothing at
+// all in the window: neither the handler nor the focused control gets it.
 #pragma once
 
 #include <QObject>
@@ -15,8 +16,9 @@ namespace ui {
 
 class KeyPreview : public QObject {
  public:
-  // previewOn is read at every key; handler gets the key's character code.
-  KeyPreview(QWidget& window, const bool& previewOn, std::function<void(int& key)> handler);
+  // previewOn and refused are read at every key; handler gets the key's
+  // character code.
+  KeyPreview(QWidget& window, const bool& previewOn, const bool& refused, std::function<void(int& key)> handler);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +28,7 @@ class KeyPreview : public QObject {
 
   QWidget& window_;
   const bool& previewOn_;
+  const bool& refused_;
   std::function<void(int&)> handler_;
   bool forwarding_ = false;
 };

@@ -88,7 +88,9 @@ void quelm::wireHandlers() {
   onTriggered(controls.mnuzerocredit, "mnuzerocredit_Click", [this] { round_->mnuzerocredit_Click(); });
   for (int i = 1; i <= 5; ++i) onClicked(controls.payline[i], "payline_Click", [this, i] { round_->payline_Click(i); });
   for (int i = 1; i <= 6; ++i) onClicked(controls.play[i], "play_Click", [this, i] { round_->play_Click(i); });
-  new ui::KeyPreview(*this, state.keyShortcutOn, [this](int& key) { Form_KeyPress(key); });
+  // While the round is locked no key reaches the key handler, nor a focused
+  // gamble button: a space meant for the next bet must not make a pick.
+  new ui::KeyPreview(*this, state.keyShortcutOn, state.roundLocked, [this](int& key) { Form_KeyPress(key); });
 }
 
 void quelm::Form_Load() {

@@ -32,6 +32,9 @@ void SideWindows::mnuplayer_Click() {
   // Nor in the middle of a base game: a machine chosen now would replace the
   // record the game is about to settle.
   if (s.gameUnderWay) return;
+  // Nor from the game that wins a feature until its close: the feature's
+  // total belongs to the machine that bet.
+  if (s.featureWon()) return;
   c.platform.sound.play(c.sounds.sndWave117);
   // A gamble not yet taken is given up.
   c.controls.doublebutton->setEnabled(false);

@@ -162,12 +162,14 @@ bool MemorySettingsStore::contains(const QString& section, const QString& key) c
 
 // Like the real player, a sound that cannot play still ends the one playing.
 void RecordingSoundPlayer::play(const QByteArray& wave) {
+  if (onPlay) onPlay(wave);
   calls.push_back({Call::Play, wave});
   playing = wave;
   looping = false;
 }
 
 void RecordingSoundPlayer::playLooping(const QByteArray& wave) {
+  if (onPlay) onPlay(wave);
   calls.push_back({Call::Loop, wave});
   playing = wave;
   looping = !wave.isEmpty();

@@ -126,6 +126,9 @@ class RecordingSoundPlayer final : public SoundPlayer {
   void stop() override;
 
   std::vector<Call> calls;
+  // Called as a sound is asked for, before it is recorded; a test may throw
+  // from it to play a device that fails.
+  std::function<void(const QByteArray& wave)> onPlay;
   // What is audible now: empty when nothing plays.
   QByteArray playing;
   bool looping = false;

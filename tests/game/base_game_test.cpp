@@ -117,6 +117,41 @@ TEST_F(BaseGameTest, ARefusedBetStopsTheLastWinDisplay) {
   EXPECT_TRUE(c().doublebutton->isVisible());
 }
 
+// A refused bet cuts the last win's count-up short: the credit labels, which
+// the count-up would have brought up to date at its end, show the credit.
+struct CutShortCase {
+  const char* what;
+  int winRoll;
+  int ticks;  // count-up ticks before the refused bet
+};
+class ARefusedBetDuringTheCountUp : public BaseGameTable<CutShortCase> {};
+
+void PrintTo(const CutShortCase& k, std::ostream* os) { *os << k.what; }
+
+TEST_P(ARefusedBetDuringTheCountUp, ShowsTheCreditInTheBank) {
+  const CutShortCase& k = GetParam();
+  start({{"bank", 20}, {"winroll", k.winRoll}});
+  stops({1, 1, 6, 1, 5});  // pays 10
+  bet(1);
+  ASSERT_EQ(s().bank, 10);
+  vp.time.advance(50 * k.ticks);
+  ASSERT_TRUE(on("Timerwincounter"));
+  const QString counted = c().LABWIN->caption();
+
+  bet(1);  // 20 coins on a credit of 10
+  ASSERT_TRUE(c().pannomoney->isVisible());
+  EXPECT_FALSE(on("Timerwincounter"));
+  EXPECT_EQ(c().LABWIN->caption(), counted);  // the count stops where it was
+  EXPECT_EQ(s().bank, 10);
+  EXPECT_EQ(c().PANELBANK->caption(), "10");
+  EXPECT_EQ(c().Lblcredit->caption(), "$ 0.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ARefusedBetDuringTheCountUp,
+                         ::testing::Values(CutShortCase{"before its first tick", 1, 0},
+                                           CutShortCase{"after two of its four ticks", 1, 2},
+                                           CutShortCase{"win counter off, before its only tick", 0, 0}));
+
 struct CoinsCase {
   std::int32_t bank, invested, bankAfter, investedAfter;
 };

@@ -3,8 +3,10 @@
 #include "base_game_fixture.hpp"
 
 #include "game/rules/money.hpp"
+#include "windows/frmquelmoptions.hpp"
 
 #include <QAction>
+#include <QApplication>
 
 #include <cstdint>
 #include <vector>
@@ -198,6 +200,82 @@ TEST_F(FeatureTest, TheGambleStakesTheFeatureTotalAfterTheClose) {
   EXPECT_EQ(s().totalWon, 995 + 2 * total);
   EXPECT_TRUE(roundEnabled());
 }
+
+// ------------------------------------------------------------ options
+
+// Where in a feature the player chooses Options.
+struct OptionsPoint {
+  const char* what;
+  int freeGame;  // freeGameNumber there (0: the lead-in)
+  bool countUpOn;
+};
+class OptionsInAFeature : public FeatureTest, public ::testing::WithParamInterface<OptionsPoint> {
+ protected:
+  windows::frmquelmoptions* optionsWindow() {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown->objectName() == QLatin1String("frmquelmoptions") && shown->isVisible())
+        return qobject_cast<windows::frmquelmoptions*>(shown);
+    return nullptr;
+  }
+  void storeMachine2() {
+    for (const auto& [key, text] : kMachine2) vp.settings.values.insert(QStringLiteral("player2/") + key, text);
+  }
+  const std::map<QString, QString> kMachine2{{"winroll", "1"},  {"reelspeed", "1"}, {"amountinvested", "840"},
+                                             {"wager", "340"},  {"total", "0"},     {"bank", "500"},
+                                             {"games", "17"},   {"currentplayer", "Bea"}};
+};
+
+void PrintTo(const OptionsPoint& k, std::ostream* os) { *os << k.what; }
+
+TEST_P(OptionsInAFeature, DoesNothingAndTheWholeTotalReachesTheMachineThatWonIt) {
+  const OptionsPoint& k = GetParam();
+  const std::int32_t total = 5 + sumOf(freeGamePays(kFeature));
+  storeMachine2();
+  start(kAtTheCap);
+  stops(kFeature);
+  bet(1);
+  ASSERT_TRUE(s().featureWon());
+
+  bool chosen = false, opened = false;
+  const bool reached = vp.time.runUntil(
+      [&] {
+        if (s().freeGameNumber != k.freeGame || c().Timerwincounter->isEnabled() != k.countUpOn) return false;
+        vp.sound.calls.clear();
+        vp.settings.writes.clear();
+        c().mnuplayer->trigger();
+        chosen = true;
+        if (auto* options = optionsWindow()) {
+          // What the player did with it: chose another machine and closed it.
+          opened = true;
+          options->machine[2]->click();
+          options->btnokplayer->click();
+        }
+        return true;
+      },
+      kLongEnough);
+  ASSERT_TRUE(reached && chosen) << "the point was never reached";
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(vp.sound.calls.empty());
+  EXPECT_TRUE(vp.settings.writes.isEmpty());
+  EXPECT_TRUE(w().isEnabled());
+
+  ASSERT_TRUE(vp.time.runUntil([&] { return !s().featureWon(); }, kLongEnough)) << "the feature did not close";
+  EXPECT_EQ(s().currentMachine, "1");
+  EXPECT_EQ(s().bank, 980 + total);
+  w().close();
+  EXPECT_EQ(saved("bank"), QString::number(980 + total));
+  EXPECT_EQ(saved("total"), QString::number(995 + total));
+  EXPECT_EQ(saved("wager"), "1200");
+  EXPECT_EQ(saved("games"), "60");
+  for (const auto& [key, text] : kMachine2)
+    EXPECT_EQ(vp.settings.values.value(QStringLiteral("player2/") + key), text) << key.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, OptionsInAFeature,
+                         ::testing::Values(OptionsPoint{"lead-in, counting up the winning game's pay", 0, true},
+                                           OptionsPoint{"lead-in, waiting for free game 1", 0, false},
+                                           OptionsPoint{"between free games 7 and 8", 7, false},
+                                           OptionsPoint{"free game 15 shown, before the close", 15, false}));
 
 // ------------------------------------------------------------ closing
 

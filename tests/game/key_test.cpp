@@ -153,4 +153,120 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"off: a space clicks the focused button", false, true, true, 0, 1},
                       PreviewCase{"off: the window itself has the focus", false, false, false, 1, 0}));
 
+// ---------------------------------------------------------------- a locked round
+
+// While a game, the feature or the gamble holds the round, a key does
+// nothing, and nothing of it is left for later. The player's last coins are
+// in the game, so a key that reached the key handler would complain of the
+// credit with its sound and panel.
+enum class LockedAt { Spin, LeadInPause, LeadIn, FreeGamePause, BetweenFreeGames, GambleOpen, GambleOpenByMouse };
+
+struct LockedCase {
+  const char* what;
+  LockedAt at;
+};
+
+class KeysInALockedRound : public KeyEvents, public ::testing::WithParamInterface<LockedCase> {
+ protected:
+  struct Seen {
+    bool typed = false;
+    int sounds = -1;  // sound requests the keys made
+    int draws = -1;
+    bool panel = true;
+    bool soundKept = false;  // what was audible still is, as it was
+    bool musicLooping = false;
+  };
+
+  // A space and another key, each to whoever has the keyboard.
+  void typeKeys(Seen& seen) {
+    const std::size_t sounds = vp.sound.calls.size();
+    const int draws = vp.random.draws;
+    const QByteArray playing = vp.sound.playing;
+    const bool looping = vp.sound.looping;
+    for (int i = 0; i < 2; ++i) {
+      QWidget* target = w().focusWidget() ? w().focusWidget() : &w();
+      i == 0 ? typeSpace(target) : typeX(target);
+    }
+    seen.typed = true;
+    seen.sounds = static_cast<int>(vp.sound.calls.size() - sounds);
+    seen.draws = vp.random.draws - draws;
+    seen.panel = c().pannomoney->isVisible();
+    seen.soundKept = vp.sound.playing == playing && vp.sound.looping == looping;
+    seen.musicLooping = vp.sound.looping && vp.sound.playing == w().sounds.sndWave116;
+  }
+};
+
+void PrintTo(const LockedCase& k, std::ostream* os) { *os << k.what; }
+
+// The feature stands under the payout cap, and its bet takes the last coins.
+const std::map<std::string, int> kLastCoinsAtTheCap{{"bank", 20}, {"total", 995}, {"wager", 1180}, {"games", 59}};
+
+TEST_P(KeysInALockedRound, DoNothing) {
+  const LockedCase& k = GetParam();
+  const bool gamble = k.at == LockedAt::GambleOpen || k.at == LockedAt::GambleOpenByMouse;
+  const bool feature = k.at != LockedAt::Spin && !gamble;
+  start(feature ? kLastCoinsAtTheCap : std::map<std::string, int>{{"bank", 20}});
+  stops(feature ? kFeature : std::array<int, 5>{1, 1, 6, 1, 5});  // the other pays 10
+  Seen seen;
+  vp.time.onSleep = [&](int ms) {
+    if (seen.typed) return;
+    if ((k.at == LockedAt::Spin && s().gameUnderWay && ms < 100) ||
+        (k.at == LockedAt::LeadInPause && ms == 3000) || (k.at == LockedAt::FreeGamePause && ms == 2000))
+      typeKeys(seen);
+  };
+  bet(1);
+  ASSERT_EQ(s().bank, feature ? 0 : 10);
+  switch (k.at) {
+    case LockedAt::LeadIn: typeKeys(seen); break;
+    case LockedAt::BetweenFreeGames:
+      vp.time.runUntil([&] { return s().freeGameNumber == 7 && !on("Timerwincounter"); }, 10 * 60 * 1000);
+      typeKeys(seen);
+      break;
+    case LockedAt::FreeGamePause: vp.time.runUntil([&] { return seen.typed; }, 10 * 60 * 1000); break;
+    case LockedAt::GambleOpen:
+    case LockedAt::GambleOpenByMouse:
+      // A click of the mouse gives the button the focus, which moves on to
+      // the panel's first pick as the button is disabled.
+      if (k.at == LockedAt::GambleOpenByMouse) c().doublebutton->setFocus();
+      click("doublebutton");
+      ASSERT_EQ(s().bank, 0);
+      typeKeys(seen);
+      break;
+    default: break;
+  }
+  vp.time.onSleep = nullptr;
+  ASSERT_TRUE(seen.typed) << "the point was never reached";
+
+  EXPECT_EQ(seen.sounds, 0);
+  EXPECT_EQ(seen.draws, 0);
+  EXPECT_FALSE(seen.panel);
+  EXPECT_TRUE(seen.soundKept);
+  if (feature && k.at != LockedAt::LeadInPause) {
+    EXPECT_TRUE(seen.musicLooping);
+  }
+  EXPECT_EQ(s().keyBusy, 0);
+  if (gamble) {
+    EXPECT_TRUE(c().pandouble->isVisible());
+    EXPECT_EQ(s().amountAtRisk, 10);
+  }
+
+  // Nothing was kept for later: once the round is back, no game is played.
+  const int games = s().gamesPlayed;
+  if (gamble) click("cancelbet");
+  vp.time.runUntil([&] { return !s().roundLocked; }, 10 * 60 * 1000);
+  vp.time.advance(5000);
+  EXPECT_EQ(s().gamesPlayed, games);
+  EXPECT_FALSE(c().pannomoney->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, KeysInALockedRound,
+                         ::testing::Values(LockedCase{"during a spin", LockedAt::Spin},
+                                           LockedCase{"in the winning game's feature pause", LockedAt::LeadInPause},
+                                           LockedCase{"in the lead-in", LockedAt::LeadIn},
+                                           LockedCase{"inside a free game's pause", LockedAt::FreeGamePause},
+                                           LockedCase{"between free games", LockedAt::BetweenFreeGames},
+                                           LockedCase{"with the gamble open", LockedAt::GambleOpen},
+                                           LockedCase{"with the gamble opened by a mouse click",
+                                                      LockedAt::GambleOpenByMouse}));
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/soak/soak_player.hpp"
 
+#include "game/rules/spin_frames.hpp"
 #include "platform/virtual/virtual_platform.hpp"
 #include "ui/quelm.hpp"
 #include "windows/frmquelmoptions.hpp"
@@ -27,6 +28,8 @@ constexpr std::int64_t kCountUpLimitMs = 10 * 60 * 1000;
 constexpr std::int64_t kStakeToTakeHome = 1'000'000;
 // Feature games the payout cap may replace within one bet, with room to spare.
 constexpr int kGamesOfferedPerBet = 8;
+// The pause after the reels of a game that wins the feature.
+constexpr std::int64_t kFeaturePauseMs = 3000;
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -184,6 +187,7 @@ void Player::gambleStep() {
     button(QStringLiteral("cancelbet"))->click();
     books_.gambleCollected();
     ++report_.gambleCollects;
+    if (!roundBack()) fault("cancelbet: the round controls are still locked");
     check("cancelbet");
     return;
   }
@@ -241,11 +245,13 @@ void Player::optionsStep() {
 
 void Player::waitOutFeature() {
   offerDraws({});
-  QAbstractButton* play = button(QStringLiteral("play(1)"));
-  if (!vp_->time.runUntil([play] { return play->isEnabled(); }, kFeatureLimitMs)) {
+  const GameState& s = window_->state;
+  if (!vp_->time.runUntil([&s] { return !s.featureWon(); }, kFeatureLimitMs)) {
     fault("the feature did not close within " + std::to_string(kFeatureLimitMs / 60000) + " minutes");
     return;
   }
+  // Its close gives the round back at once.
+  if (!roundBack()) fault("the feature's close: the round controls are still locked");
   if (!drawsTaken().empty()) fault("the feature drew a reel stop");
   books_.featureClosed();
   check("the feature's close");
@@ -263,6 +269,7 @@ void Player::bet(int i, bool bySpaceBar) {
   }
   const bool refused = books_.betRefused(betPerLine);
   offerDraws(gameDraws(kGamesOfferedPerBet));
+  const std::int64_t startedAt = vp_->time.now();
   if (bySpaceBar) {
     QWidget* target = window_->focusWidget() ? window_->focusWidget() : window_.get();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -284,6 +291,7 @@ void Player::bet(int i, bool bySpaceBar) {
   } else {
     wanted = books_.bet(betPerLine, offered_);
     if (bySpaceBar) ++report_.spaceBarGames;
+    checkRoundAfterGame(action, startedAt);
   }
   if (wanted != static_cast<int>(taken.size()))
     fault(action + ": the game took " + std::to_string(taken.size()) + " draws, the books " + std::to_string(wanted));
@@ -306,6 +314,7 @@ void Player::betWithCommandInside() {
       },
       early ? 0 : 1);
   offerDraws(gameDraws(kGamesOfferedPerBet));
+  const std::int64_t startedAt = vp_->time.now();
   button(indexed("play", i))->click();
   lastBetPerLine_ = betPerLine;
   const std::vector<double> taken = drawsTaken();
@@ -315,6 +324,7 @@ void Player::betWithCommandInside() {
     fault(action + ": the command did not run inside the game");
     return;
   }
+  checkRoundAfterGame(action, startedAt);
   ++report_.nestedCommands;
   auto runCommand = [&] {
     if (!quick) {
@@ -359,6 +369,7 @@ void Player::pick(Pick choice) {
   const bool open = !window_->controls.pandouble->isHidden();
   if (open != books_.gambleOpen())
     fault(std::string(name) + (open ? ": the panel stayed open after a lost pick" : ": the panel closed after a won pick"));
+  if (!open && !roundBack()) fault(std::string(name) + ": the round controls are still locked after a lost pick");
   check(name);
 }
 
@@ -400,6 +411,32 @@ void Player::waitAWhile() {
 }
 
 // ---------------------------------------------------------------- helpers
+
+bool Player::roundBack() const {
+  const GameState& s = window_->state;
+  bool back = s.keyShortcutOn && !s.roundLocked && !s.gameUnderWay && button(QStringLiteral("COINSIN"))->isEnabled();
+  for (int i = 1; i <= 6; ++i) back = back && button(indexed("play", i))->isEnabled();
+  for (int i = 1; i <= 5; ++i) back = back && button(indexed("payline", i))->isEnabled();
+  return back;
+}
+
+void Player::checkRoundAfterGame(const std::string& action, std::int64_t startedAt) {
+  const GameState& s = window_->state;
+  // The game's own pauses: the spin and, when it wins the feature, the
+  // lead-in's pause. Whatever held the round past them is a fault.
+  const std::int64_t own =
+      rules::spinPauseTotal(s.outcome.reelTargetTop, s.reelSpeed) + (s.featureWon() ? kFeaturePauseMs : 0);
+  const std::int64_t held = vp_->time.now() - startedAt;
+  if (held > own)
+    fault(action + ": the round was held " + std::to_string(held) + " ms, the game's own pauses take " +
+          std::to_string(own));
+  // Won, the feature holds it until its close; otherwise it is back now.
+  if (s.featureWon()) {
+    if (!s.roundLocked) fault(action + ": the round came back with a feature to play");
+  } else if (!roundBack()) {
+    fault(action + ": the round controls are still locked after the game");
+  }
+}
 
 QAbstractButton* Player::button(const QString& name) const {
   auto* found = qobject_cast<QAbstractButton*>(window_->controls.find(name));

@@ -108,6 +108,10 @@ class Player {
 
   // Holds the game's figures against the books after an action.
   void check(const std::string& action);
+  // The bet, payline and coin buttons and the space bar all work.
+  bool roundBack() const;
+  // After a played game begun at startedAt.
+  void checkRoundAfterGame(const std::string& action, std::int64_t startedAt);
   void fault(const std::string& text);
   void keepHidden();
 

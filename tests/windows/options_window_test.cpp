@@ -57,6 +57,7 @@ TEST_F(OptionsTest, NothingAtAllHappensWhileAGameOrTheGambleIsUnderWay) {
       {"a free game", [](GameState& s, ui::MainControls&) { s.freeGameNumber = 3; }},
       {"the gamble panel open", [](GameState&, ui::MainControls& c) { c.pandouble->show(); }},
       {"a base game being played", [](GameState& s, ui::MainControls&) { s.gameUnderWay = true; }},
+      {"a feature won, in its lead-in", [](GameState& s, ui::MainControls&) { s.featureTrigger = 2; }},
   };
   for (const Guard& guard : guards) {
     SCOPED_TRACE(guard.what);
