@@ -2,8 +2,8 @@
 // and the settings store.
 #pragma once
 
-#include "game/game_state.hpp"
 #include "platform/platform.hpp"
+#include "state/game_state.hpp"
 
 #include <functional>
 
