@@ -2,8 +2,8 @@
 // quadruples it, a wrong guess loses it and closes the panel.
 #pragma once
 
+#include "controls/main_context.hpp"
 #include "gamble/rules/cards.hpp"
-#include "ui/main_context.hpp"
 
 class CardPicks {
  public:

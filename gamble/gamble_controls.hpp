@@ -2,7 +2,7 @@
 // round controls given back when a gamble ends.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // stake back into the credit.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class GamblePanel {
  public:

@@ -4,7 +4,7 @@
 // count-up switch the driver on, every count-up tick holds it off.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class ReelOutcomeDriver;
 

@@ -3,7 +3,7 @@
 // wild and any winning lines are shown.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class FreeGameEvaluation {
  public:

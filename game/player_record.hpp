@@ -2,9 +2,9 @@
 // and the settings store.
 #pragma once
 
-#include "game/game_state.hpp"
+#include "controls/event_gate.hpp"
 #include "platform/platform.hpp"
-#include "ui/event_gate.hpp"
+#include "state/game_state.hpp"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // the settlement, or in a free game to the feature's walk.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 #include <functional>
 

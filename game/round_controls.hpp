@@ -2,7 +2,7 @@
 // credit, collect, the payline and bet buttons, and the space bar.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class ReelOutcomeDriver;
 

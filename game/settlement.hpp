@@ -3,7 +3,7 @@
 // credited or kept for the feature.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class ReelOutcomeDriver;
 class SpinAnimation;

@@ -4,7 +4,7 @@
 // pause.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class SpinAnimation {
  public:

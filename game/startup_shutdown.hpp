@@ -1,7 +1,7 @@
 // The life of the main window: start-up, closing and the exit command.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 #include <QString>
 

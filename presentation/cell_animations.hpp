@@ -2,7 +2,7 @@
 // walking wild of a free game turning into the orca and spouting.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 class CellAnimations {
  public:

@@ -4,7 +4,7 @@
 // next free game may start only when that has ended.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "presentation/win_line_flasher.hpp"
 
-#include "presentation/rules/payline_drawing.hpp"
+#include "game/rules/payline_drawing.hpp"
 #include "presentation/rules/win_line_flash.hpp"
 
 namespace {

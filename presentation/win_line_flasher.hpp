@@ -2,8 +2,8 @@
 // starts the free games' driver while the feature is won.
 #pragma once
 
-#include "presentation/rules/payline_drawing.hpp"
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
+#include "game/rules/payline_drawing.hpp"
 
 class WinLineFlasher {
  public:

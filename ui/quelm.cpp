@@ -1,5 +1,7 @@
 #include "ui/quelm.hpp"
 
+#include "controls/key_preview.hpp"
+#include "controls/main_layout.hpp"
 #include "gamble/card_picks.hpp"
 #include "gamble/gamble_panel.hpp"
 #include "game/feature_driver.hpp"
@@ -13,8 +15,6 @@
 #include "presentation/win_count_up.hpp"
 #include "presentation/win_line_flasher.hpp"
 #include "resources/art/pictures.hpp"
-#include "ui/key_preview.hpp"
-#include "ui/main_layout.hpp"
 #include "windows/side_windows.hpp"
 
 #include <QAbstractButton>

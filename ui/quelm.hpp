@@ -3,13 +3,13 @@
 // through one gate. Behaviour lives in the subsystems.
 #pragma once
 
-#include "game/game_state.hpp"
-#include "game/owed_on_close.hpp"
-#include "game/sound_bank.hpp"
+#include "controls/event_gate.hpp"
+#include "controls/main_context.hpp"
+#include "controls/main_controls.hpp"
 #include "platform/platform.hpp"
-#include "ui/event_gate.hpp"
-#include "ui/main_context.hpp"
-#include "ui/main_controls.hpp"
+#include "state/game_state.hpp"
+#include "state/owed_on_close.hpp"
+#include "state/sound_bank.hpp"
 
 #include <QMainWindow>
 

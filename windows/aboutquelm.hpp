@@ -1,7 +1,7 @@
 // The about window: names the program and offers its maker's web page.
 #pragma once
 
-#include "ui/widgets.hpp"
+#include "controls/widgets.hpp"
 #include "windows/side_window.hpp"
 
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // current machine's record.
 #pragma once
 
-#include "ui/widgets.hpp"
+#include "controls/widgets.hpp"
 #include "windows/rules/statistics.hpp"
 #include "windows/side_window.hpp"
 

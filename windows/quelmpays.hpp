@@ -1,7 +1,7 @@
 // The pay-table window: the pay table as one picture, and a close button.
 #pragma once
 
-#include "ui/widgets.hpp"
+#include "controls/widgets.hpp"
 #include "windows/side_window.hpp"
 
 #include <QPixmap>

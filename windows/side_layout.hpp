@@ -2,7 +2,7 @@
 // position, size, caption, font and colours, like the main window's.
 #pragma once
 
-#include "ui/main_layout.hpp"
+#include "controls/main_layout.hpp"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 #include "windows/side_window.hpp"
 
+#include "controls/widgets.hpp"
 #include "resources/art/pictures.hpp"
-#include "ui/widgets.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

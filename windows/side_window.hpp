@@ -3,7 +3,7 @@
 // close that always goes ahead.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 #include "windows/side_layout.hpp"
 
 #include <QIcon>

@@ -3,7 +3,7 @@
 // opens it; while it is open the main window takes no input.
 #pragma once
 
-#include "ui/main_context.hpp"
+#include "controls/main_context.hpp"
 
 #include <memory>
 #include <vector>

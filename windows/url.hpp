@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/platform.hpp"
-#include "ui/event_gate.hpp"
+#include "controls/event_gate.hpp"
 
 #include <QString>
 

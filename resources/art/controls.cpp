@@ -1,5 +1,5 @@
 // Picture buttons and the payline marker tiles.
-#include "presentation/rules/payline_drawing.hpp"
+#include "game/rules/payline_drawing.hpp"
 #include "resources/art/artwork.hpp"
 #include "resources/art/creatures.hpp"
 #include "resources/art/kit.hpp"

@@ -1,8 +1,8 @@
 // The one way into the game: what a failing handler leaves behind, how a
 // close that runs nested inside a handler ends it, and the counts of pauses,
 // yields and message boxes.
+#include "controls/event_gate.hpp"
 #include "platform/virtual/virtual_platform.hpp"
-#include "ui/event_gate.hpp"
 
 #include <gtest/gtest.h>
 

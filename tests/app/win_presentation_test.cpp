@@ -2,7 +2,7 @@
 // window: the lines a player sees flashing, the clams and the walking wild in
 // their cells, and the win counted up in the labels.
 #include "game/rules/money.hpp"
-#include "presentation/rules/payline_drawing.hpp"
+#include "game/rules/payline_drawing.hpp"
 #include "settled_game.hpp"
 #include "window_fixture.hpp"
 

@@ -1,7 +1,7 @@
 #include "art_fixture.hpp"
 
+#include "game/rules/payline_drawing.hpp"
 #include "game/rules/reels.hpp"
-#include "presentation/rules/payline_drawing.hpp"
 
 #include <QFile>
 #include <QFontDatabase>

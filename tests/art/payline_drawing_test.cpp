@@ -1,5 +1,5 @@
+#include "game/rules/payline_drawing.hpp"
 #include "game/rules/reels.hpp"
-#include "presentation/rules/payline_drawing.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // a display that offers no other mode, and two copies on one record.
 #include "tests/e2e/end_to_end.hpp"
 
-#include "ui/widgets.hpp"
+#include "controls/widgets.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "game/sound_bank.hpp"
 #include "platform/wave.hpp"
+#include "state/sound_bank.hpp"
 
 #include <QFile>
 

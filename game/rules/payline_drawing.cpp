@@ -1,4 +1,4 @@
-#include "presentation/rules/payline_drawing.hpp"
+#include "game/rules/payline_drawing.hpp"
 
 namespace rules {
 namespace {

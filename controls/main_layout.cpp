@@ -1,4 +1,4 @@
-#include "ui/main_layout.hpp"
+#include "controls/main_layout.hpp"
 
 #include "resources/art/artwork.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets.hpp"
+#include "controls/widgets.hpp"
 
 #include <QKeyEvent>
 #include <QPainter>

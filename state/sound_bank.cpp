@@ -1,4 +1,4 @@
-#include "game/sound_bank.hpp"
+#include "state/sound_bank.hpp"
 
 #include <QResource>
 #include <QString>

@@ -3,12 +3,12 @@
 // and the close's list of what a round owes the player.
 #pragma once
 
-#include "game/game_state.hpp"
-#include "game/owed_on_close.hpp"
-#include "game/sound_bank.hpp"
+#include "controls/event_gate.hpp"
+#include "controls/main_controls.hpp"
 #include "platform/platform.hpp"
-#include "ui/event_gate.hpp"
-#include "ui/main_controls.hpp"
+#include "state/game_state.hpp"
+#include "state/owed_on_close.hpp"
+#include "state/sound_bank.hpp"
 
 struct MainContext {
   GameState& state;

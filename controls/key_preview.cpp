@@ -1,4 +1,4 @@
-#include "ui/key_preview.hpp"
+#include "controls/key_preview.hpp"
 
 #include <QAbstractButton>
 #include <QChildEvent>

@@ -1,6 +1,6 @@
-#include "ui/main_surface.hpp"
+#include "controls/main_surface.hpp"
 
-#include "ui/widgets.hpp"
+#include "controls/widgets.hpp"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "ui/main_controls.hpp"
+#include "controls/main_controls.hpp"
 
+#include "controls/main_layout.hpp"
 #include "game/rules/money.hpp"
 #include "resources/art/pictures.hpp"
-#include "ui/main_layout.hpp"
 
 #include <QAction>
 #include <QCoreApplication>

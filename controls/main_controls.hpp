@@ -3,11 +3,11 @@
 // from 1; element 0 is unused.
 #pragma once
 
+#include "controls/image_list.hpp"
+#include "controls/main_layout.hpp"
+#include "controls/main_surface.hpp"
+#include "controls/widgets.hpp"
 #include "platform/platform.hpp"
-#include "ui/image_list.hpp"
-#include "ui/main_layout.hpp"
-#include "ui/main_surface.hpp"
-#include "ui/widgets.hpp"
 
 #include <QString>
 

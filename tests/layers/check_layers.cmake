@@ -1,0 +1,48 @@
+# Builds every probe at once and judges each case by its own part of the
+# build tool's output: a refused case must fail for want of its header alone,
+# and a case that builds must leave its object.
+string(REPLACE "," ";" probes "${PROBES}")
+string(REPLACE "," ";" table "${TABLE}")
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${probes} -- -k0
+  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+
+set(wrong 0)
+foreach(row ${table})
+  string(REPLACE "|" ";" parts "${row}")
+  list(GET parts 0 probe)
+  list(GET parts 1 library)
+  list(GET parts 2 header)
+  list(GET parts 3 expected)
+  # What the build tool said of this probe: from its "FAILED:" line up to the
+  # next failure.
+  set(said "")
+  string(REGEX MATCH "FAILED: [^\n]*/${probe}\\.dir/[^\n]*" line "${out}")
+  if(line)
+    string(FIND "${out}" "${line}" at)
+    string(SUBSTRING "${out}" ${at} -1 said)
+    string(LENGTH "${line}" skip)
+    string(SUBSTRING "${said}" ${skip} -1 rest)
+    string(FIND "${rest}" "FAILED: " end)
+    string(SUBSTRING "${rest}" 0 ${end} rest)
+    set(said "${line}${rest}")
+  endif()
+  string(REGEX REPLACE "([.+])" "\\\\\\1" pattern "${header}")
+  if(said MATCHES "${pattern}'?:? (No such file or directory|file not found)")
+    set(got refused)
+  elseif(said STREQUAL "" AND EXISTS ${PROBE_OBJECTS}/${probe}.dir/${probe}.cpp.o)
+    set(got builds)
+  else()
+    set(got "fails otherwise")
+  endif()
+  if(got STREQUAL expected)
+    message("ok     ${library} including ${header}: ${got}")
+  else()
+    message("WRONG  ${library} including ${header}: ${got}, expected ${expected}\n${said}")
+    math(EXPR wrong "${wrong} + 1")
+  endif()
+endforeach()
+
+if(wrong GREATER 0)
+  message("${out}")
+  message(FATAL_ERROR "${wrong} of the layer cases went wrong")
+endif()
