@@ -15,6 +15,7 @@ inline std::string caseName(std::string_view text) {
   bool startOfWord = true;
   for (const char ch : text) {
     const auto u = static_cast<unsigned char>(ch);
+    if (ch == '\'') continue;  // "display's" stays one word
     if (!std::isalnum(u)) {
       startOfWord = true;
       continue;
