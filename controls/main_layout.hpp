@@ -41,9 +41,9 @@ struct ControlDef {
   std::string_view name;
   int index = 0;  // 0 for a single control; arrays count from 1
   Kind kind = Kind::Label;
-  std::string_view container;  // empty: the window's client area
+  std::string_view container = {};  // empty: the window's client area
   int left = 0, top = 0, width = 0, height = 0;  // twips
-  std::string_view text;
+  std::string_view text = {};
   FontDef font = kWindowFont;
   std::uint32_t fore = kNoColour;  // 0x00BBGGRR
   std::uint32_t back = kNoColour;

@@ -32,35 +32,30 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
 
 case "$mode" in
   play)
+    # Only the game: the tests and benchmarks are built by the test command.
+    cmake --build build -j "$(nproc)" --target quelmar
     exec ./build/quelmar
     ;;
   test)
-    # The screenshot test runs the game on a real X display: always a private
-    # Xvfb, never the desktop the tests were started from.
-    for n in $(seq 97 140); do
-      [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    export DISPLAY=":$n"
-    # The screenshot test runs only on the display named here.
-    export QUELMAR_TEST_DISPLAY="$DISPLAY"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $xvfb 2>/dev/null || true' EXIT
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    cmake --build build -j "$(nproc)"
+    # The screenshot and end-to-end tests each start a private Xvfb of their
+    # own (tests/private_display.sh), never the desktop the tests were started
+    # from; this opts them in. The sanitizer and ordinary runs share the range
+    # of display numbers, each number taken by whoever starts first.
+    export QUELMAR_TEST_DISPLAY=private
 
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    # Qt keeps some allocations until exit, so leaks are not reported.
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_SANITIZE=ON >/dev/null
+    # Qt keeps some allocations until exit, so leaks are not reported. The
+    # benchmarks and the end-to-end tests, which drive the real program by
+    # its timing on the screen, are left to the ordinary build.
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_SANITIZE=ON \
+      -DQUELMAR_BUILD_BENCH=OFF -DQUELMAR_BUILD_E2E=OFF >/dev/null
     cmake --build build-sanitize -j "$(nproc)"
-    # The end-to-end tests drive the real program by its timing on the screen;
-    # they run in the ordinary build below, where the program runs at its pace.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^e2e_'
-
+      ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
     # The fuzzers search for a bounded time, with clang's libFuzzer.
     cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,10 +1,10 @@
 // The win presentation in virtual time, through the timer ticks of the real
 // window: the lines a player sees flashing, the clams and the walking wild in
-// their cells, and the win counted up in the labels.
+// their cells, and the win counted up in the labels. Each display starts from
+// a real bet through the window's buttons, with chosen reel stops.
 #include "game/rules/money.hpp"
 #include "game/rules/payline_drawing.hpp"
-#include "settled_game.hpp"
-#include "window_fixture.hpp"
+#include "tests/game/base_game_fixture.hpp"
 
 #include <algorithm>
 #include <string>
@@ -22,6 +22,14 @@ constexpr Stops kLines3And18{1, 1, 20, 19, 6};    // line 3 from the left, 18 fr
 constexpr Stops kClamsOnly{1, 1, 1, 1, 7};        // three clams, no line: 60 coins
 constexpr Stops kFeatureNoPay{19, 1, 1, 1, 1};    // feature won, nothing paid
 
+// What the buttons play(i) and payline(i) choose.
+constexpr std::array<int, 7> kCoinsOf{0, 1, 2, 3, 5, 10, 20};
+constexpr std::array<int, 6> kLinesOf{0, 1, 5, 10, 15, 20};
+template <std::size_t N>
+int buttonFor(const std::array<int, N>& table, int value) {
+  return static_cast<int>(std::find(table.begin() + 1, table.end(), value) - table.begin());
+}
+
 // What the flasher shows after one tick: the traced line, "+" or "-" for
 // the segments, the hidden markers and the covered cells.
 struct Seen {
@@ -31,13 +39,34 @@ struct Seen {
   std::vector<int> cells;
 };
 
-class WinPresentationTest : public WindowTest {
+class WinPresentationTest : public BaseGameTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    w().Form_Load();
-    // The count-up on; a new record has it off.
-    s().winRoll = 1;
+    BaseGameTest::SetUp();
+    // The count-up on (a new record has it off), and a history long enough
+    // that the payout cap lets a won feature stand.
+    start({{"bank", 1000}, {"winroll", 1}, {"total", 50000}, {"wager", 100000}, {"games", 1000}});
+  }
+
+  // A bet of `coins` a line on `lines` paylines, by the window's buttons,
+  // whose reels stop at `at`; the flasher pauses are counted from its end.
+  void betOn(const Stops& at, int coins = 1, int lines = 20) {
+    choosePaylines(lines);
+    stops(at);
+    const int button = buttonFor(kCoinsOf, coins);
+    ASSERT_LT(button, static_cast<int>(kCoinsOf.size())) << "no bet button for " << coins << " coins";
+    bet(button);
+    ASSERT_EQ(vp.random.script.size(), 0u) << "the bet did not draw its stops";
+    pausesBefore = flasherPauses();
+  }
+  // A game that wins nothing: the round's clearing of the last result,
+  // before a display is set up by hand.
+  void clearedByALosingBet() { betOn(kLosing); }
+
+  void choosePaylines(int lines) {
+    const int button = buttonFor(kLinesOf, lines);
+    ASSERT_LT(button, static_cast<int>(kLinesOf.size())) << "no payline button for " << lines << " lines";
+    click(QStringLiteral("payline(%1)").arg(button));
   }
 
   // "+" when all six segments show, "-" when none does.
@@ -74,6 +103,7 @@ class WinPresentationTest : public WindowTest {
     return lines;
   }
   int flasherPauses() { return static_cast<int>(std::count(vp.time.sleeps().begin(), vp.time.sleeps().end(), 150)); }
+  int pausesBefore = 0;
 
   // What a player sees after each of the next n flasher ticks, sampled
   // between one tick's pause and the next tick.
@@ -111,7 +141,7 @@ std::string phases(const std::vector<Seen>& seen) {
 // ------------------------------------------------------------ flasher
 
 TEST_F(WinPresentationTest, OneWinningLineBlinksNineTicksWithItsMarkerOpposite) {
-  test::settleBaseGame(w(), kLine7Only);
+  betOn(kLine7Only);
   ASSERT_EQ(s().winLine[7], 7);
   ASSERT_EQ(s().winShape[7], 7);
 
@@ -131,12 +161,12 @@ TEST_F(WinPresentationTest, OneWinningLineBlinksNineTicksWithItsMarkerOpposite) 
   EXPECT_EQ(std::vector<int>({c().Lineflash[2]->x1(), c().Lineflash[2]->y1(), c().Lineflash[2]->x2(),
                               c().Lineflash[2]->y2()}),
             std::vector<int>({4080, 3660, 3870, 3870}));
-  EXPECT_EQ(flasherPauses(), 27);
+  EXPECT_EQ(flasherPauses() - pausesBefore, 27);
   EXPECT_TRUE(c().Timer1->isEnabled());
 }
 
 TEST_F(WinPresentationTest, TwoWinningLinesTakeTurns) {
-  test::settleBaseGame(w(), kLines2And9Of10, 1, 10);
+  betOn(kLines2And9Of10, 1, 10);
   const auto seen = flashTicks(36, true);
 
   std::vector<int> lines;
@@ -153,11 +183,11 @@ TEST_F(WinPresentationTest, TwoWinningLinesTakeTurns) {
 }
 
 TEST_F(WinPresentationTest, FewerPaylinesChosenDuringADisplayDropTheLinesNoLongerPlayed) {
-  test::settleBaseGame(w(), kLines3And18);
+  betOn(kLines3And18);
   const auto before = flashTicks(3, true);
   EXPECT_EQ(phases(before), "-+-");
 
-  test::choosePaylines(w(), 10);
+  choosePaylines(10);
   const auto after = flashTicks(26, false);
   std::vector<int> lines;
   for (const auto& s : after) lines.push_back(s.line);
@@ -168,11 +198,11 @@ TEST_F(WinPresentationTest, FewerPaylinesChosenDuringADisplayDropTheLinesNoLonge
 }
 
 TEST_F(WinPresentationTest, NoWinningLineLeftStopsTheFlasherWithTheLastDrawingKept) {
-  test::settleBaseGame(w(), kLines3And18);
+  betOn(kLines3And18);
   const auto before = flashTicks(2, true);
   ASSERT_EQ(before.back().phase, "+");
 
-  test::choosePaylines(w(), 1);
+  choosePaylines(1);
   const int pauses = flasherPauses();
   vp.time.advance(250);
   EXPECT_FALSE(c().Timer1->isEnabled());
@@ -195,7 +225,7 @@ TEST_F(WinPresentationTest, NothingToShowStopsTheFlasherAtItsFirstTick) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    test::settleBaseGame(w(), k.stops);
+    betOn(k.stops);
     ASSERT_TRUE(c().Timer1->isEnabled());
     const int pauses = flasherPauses();
     vp.time.advance(250);
@@ -212,7 +242,7 @@ TEST_F(WinPresentationTest, NothingToShowStopsTheFlasherAtItsFirstTick) {
 TEST_F(WinPresentationTest, FreeGameKeepsTheWildCoveredAndStartsTheDriverOnlyAtTwo) {
   for (std::int16_t trigger : {2, 3, 4, 5}) {
     SCOPED_TRACE("featureTrigger " + std::to_string(trigger));
-    test::clearPreviousResult(w());
+    clearedByALosingBet();
     c().Timerfeature->setEnabled(false);
     s().freeGameNumber = 8;
     s().featureTrigger = trigger;
@@ -234,7 +264,7 @@ TEST_F(WinPresentationTest, FreeGameKeepsTheWildCoveredAndStartsTheDriverOnlyAtT
 // ------------------------------------------------------------ cell animations
 
 TEST_F(WinPresentationTest, ClamsOpenSlowlyCloseQuicklyAndRestBetweenCycles) {
-  test::settleBaseGame(w(), kClamsOnly);
+  betOn(kClamsOnly);
   ASSERT_TRUE(c().Timer2->isEnabled());
   const std::int64_t start = vp.time.now();
 
@@ -276,12 +306,12 @@ TEST_F(WinPresentationTest, ClamsOpenSlowlyCloseQuicklyAndRestBetweenCycles) {
 }
 
 TEST_F(WinPresentationTest, ANewClamRunGoesOnFromWhereTheLastStopped) {
-  test::settleBaseGame(w(), kClamsOnly);
+  betOn(kClamsOnly);
   vp.time.advance(1820);
   ASSERT_EQ(s().scatterAnimFrame, 6);
   c().Timer2->setEnabled(false);
 
-  test::settleBaseGame(w(), kClamsOnly);
+  betOn(kClamsOnly);
   const auto& clams = s().outcome.scatterCell;
   const int cell = *std::find_if(clams.begin() + 1, clams.end(), [](std::int16_t c) { return c != 0; });
   vp.time.advance(49);
@@ -291,7 +321,7 @@ TEST_F(WinPresentationTest, ANewClamRunGoesOnFromWhereTheLastStopped) {
 }
 
 TEST_F(WinPresentationTest, TheWalkingWildTurnsIntoTheOrcaOnceThenSpouts) {
-  test::clearPreviousResult(w());
+  clearedByALosingBet();
   s().freeGameNumber = 8;
   s().outcome.featureWildCell = {0, 0, 0, 8, 0, 0};
   s().wildAnimFrame = 0;
@@ -318,8 +348,7 @@ TEST_F(WinPresentationTest, TheWalkingWildTurnsIntoTheOrcaOnceThenSpouts) {
 // ------------------------------------------------------------ count-up
 
 TEST_F(WinPresentationTest, BaseCountUpShowsTheCreditOnlyAtTheEnd) {
-  s().bank = 1000;
-  test::settleBaseGame(w(), kLine7Only, 2);  // 10 coins, flasher on
+  betOn(kLine7Only, 2);  // 10 coins from a credit of 1000, flasher on
   ASSERT_EQ(s().spinWin, 10);
   c().Timerfeature->setEnabled(true);
 
@@ -350,7 +379,7 @@ TEST_F(WinPresentationTest, BaseCountUpWithoutFlashingAndWithWinRollOff) {
   };
   for (const Case& k : cases) {
     s().winRoll = k.winRoll;
-    test::settleBaseGame(w(), kClamsOnly);
+    betOn(kClamsOnly);
     const auto captions = winCaptions(350);
     EXPECT_EQ(captions, k.captions) << k.winRoll;
   }
@@ -371,7 +400,7 @@ TEST_F(WinPresentationTest, CountUpStepsAtTheTableBoundaries) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.featureTrigger) + (k.flashing ? " flashing " : " ") + std::to_string(k.shownBefore));
-    test::clearPreviousResult(w());
+    clearedByALosingBet();
     s().winLine = {};
     s().featureTrigger = k.featureTrigger;
     s().spinWin = 1000;
@@ -401,7 +430,7 @@ TEST_F(WinPresentationTest, FeatureCountUpHoldsTheDriverOffUntilItEnds) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.pay) + " winRoll " + std::to_string(k.winRoll));
-    test::clearPreviousResult(w());
+    clearedByALosingBet();
     s().bank = 500;
     c().showCredit(123);
     s().winRoll = k.winRoll;

@@ -109,21 +109,33 @@ bool EndToEnd::waitForTitle(const GameRun& run, const QString& title) const {
                  30s);
 }
 
-QImage EndToEnd::settledCredit(const XWindow& main) const {
-  const QRect bank = map().mainRect("PANELBANK"), dollars = map().mainRect("Lblcredit");
-  // The labels size themselves to their text, to the right, up to the win's.
-  const QRect corner(QPoint(bank.left(), dollars.top()), QPoint(map().mainRect("LABWIN").left() - 1, bank.bottom()));
-  QImage last = screen.grab(corner.translated(main.geometry.topLeft()));
-  int still = 0;
-  waitFor(
-      [&] {
-        const QImage now = screen.grab(corner.translated(main.geometry.topLeft()));
-        still = now == last ? still + 1 : 0;
-        last = now;
-        return still >= 50;  // a second of no change, the count-up's pace being 50 ms
-      },
-      30s);
-  return last;
+namespace {
+
+// The labels size themselves to their text, to the right, up to the win's.
+QRect creditCorner(const WindowMap& map, const XWindow& main) {
+  const QRect bank = map.mainRect("PANELBANK"), dollars = map.mainRect("Lblcredit");
+  return QRect(QPoint(bank.left(), dollars.top()), QPoint(map.mainRect("LABWIN").left() - 1, bank.bottom()))
+      .translated(main.geometry.topLeft());
+}
+
+bool hasDrawing(const QImage& image) {
+  if (image.isNull()) return false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != image.pixel(0, 0)) return true;
+  return false;
+}
+
+}  // namespace
+
+QImage EndToEnd::shownCredit(const XWindow& main) const {
+  QImage now;
+  waitFor([&] { return hasDrawing(now = screen.grab(creditCorner(map(), main))); }, 30s);
+  return now;
+}
+
+bool EndToEnd::creditComesToShow(const XWindow& main, const QImage& expected, std::chrono::milliseconds limit) const {
+  return waitFor([&] { return screen.grab(creditCorner(map(), main)) == expected; }, limit);
 }
 
 void EndToEnd::shot(const QRect& area, const QString& name) const {

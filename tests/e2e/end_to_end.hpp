@@ -59,8 +59,10 @@ class EndToEnd : public ::testing::Test {
   bool waitUntilGone(const GameRun& run, const QString& titlePrefix) const;
   // The exact title of the main window, once it reads so.
   bool waitForTitle(const GameRun& run, const QString& title) const;
-  // The credit's corner of the main window, once it has stopped changing.
-  QImage settledCredit(const XWindow& main) const;
+  // The credit's corner of the main window, once something is drawn in it.
+  QImage shownCredit(const XWindow& main) const;
+  // Whether the credit's corner comes to show `expected` before the limit.
+  bool creditComesToShow(const XWindow& main, const QImage& expected, std::chrono::milliseconds limit = 30s) const;
   // A photograph for people to look at.
   void shot(const QRect& area, const QString& name) const;
 

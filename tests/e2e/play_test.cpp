@@ -46,7 +46,8 @@ TEST_F(Evening, PlaysSavesAndComesBack) {
     ASSERT_EQ(main->title, kCaption);
     ASSERT_EQ(main->geometry.topLeft(), QPoint(0, 0));
     ASSERT_EQ(main->geometry.size(), map().mainSize()) << "the window is not laid out as its definition";
-    emptyCredit = settledCredit(*main);
+    // A new record: nothing counts up, the credit is drawn once.
+    emptyCredit = shownCredit(*main);
     shot(main->geometry, "play-01-first-start");
     EXPECT_FALSE(QFile::exists(folder.iniPath())) << "nothing is saved before the first save point";
 
@@ -136,7 +137,11 @@ TEST_F(Evening, PlaysSavesAndComesBack) {
     ASSERT_TRUE(input.click(at(*options, map().options("btnokplayer"))));
     ASSERT_TRUE(waitUntilGone(run, "Quelm Options"));
 
-    savedCredit = settledCredit(*main);
+    // The options window showed the record's credit as it closed, and no
+    // count-up is left to change it; the round's buttons in colour again say
+    // the window has been drawn since.
+    ASSERT_TRUE(waitFor([&] { return looksEnabled(*main, "play(1)"); }, 30s));
+    savedCredit = shownCredit(*main);
     shot(main->geometry, "play-08-leaving");
     menu(*main, "mnuexit");
     ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
@@ -160,10 +165,9 @@ TEST_F(Evening, PlaysSavesAndComesBack) {
   const auto main = again.waitForMainWindow(screen);
   ASSERT_TRUE(main) << again.errors().toStdString();
   EXPECT_EQ(main->title, kCaption + name);
-  const QImage credit = settledCredit(*main);
+  EXPECT_TRUE(creditComesToShow(*main, savedCredit)) << "the credit shown is not the one saved";
   shot(main->geometry, "play-09-next-evening");
-  EXPECT_EQ(credit, savedCredit) << "the credit shown is not the one saved";
-  EXPECT_NE(credit, emptyCredit);
+  EXPECT_NE(shownCredit(*main), emptyCredit);
   // Ended from outside, it saves the same record again.
   again.terminate();
   ASSERT_TRUE(again.waitForCleanExit()) << again.errors().toStdString();

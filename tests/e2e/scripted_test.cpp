@@ -2,6 +2,7 @@
 // a gamble won and collected, and the program ended from outside in the
 // middle of a game and of a gamble, each time saving what the player is owed.
 #include "tests/e2e/end_to_end.hpp"
+#include "tests/support/case_name.hpp"
 
 #include "game/rules/evaluation.hpp"
 #include "game/rules/feature.hpp"
@@ -156,11 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Interrupted{"with the gamble open", 0, true, false, 1, 1},
                       Interrupted{"while a won pick shows", cardDraw(3), true, true, 2, 2},   // diamonds: red
                       Interrupted{"while a lost pick shows", cardDraw(4), true, true, 0, 1}),  // spades
-    [](const auto& info) {
-      std::string name = info.param.moment;
-      std::erase(name, ' ');
-      return name;
-    });
+    [](const auto& info) { return test::caseName(info.param.moment); });
 
 // The stops that win the feature, and what the whole feature pays at one
 // coin on twenty lines: the winning game's pay and fifteen free games.

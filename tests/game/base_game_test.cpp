@@ -1,6 +1,7 @@
 // Base games played through the window's own buttons, in virtual time, with
 // chosen reel stops.
 #include "base_game_fixture.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <QAction>
 
@@ -76,7 +77,10 @@ TEST_P(AWinningGame, IsCreditedAndHandedToTheWinDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(Wins, AWinningGame,
                          ::testing::Values(WinCase{{1, 9, 1, 5, 7}, 205, &SoundBank::sndWave106, true},  // five clams
-                                           WinCase{{1, 1, 6, 1, 5}, 10, &SoundBank::sndWave101, false}));
+                                           WinCase{{1, 1, 6, 1, 5}, 10, &SoundBank::sndWave101, false}),
+                         [](const auto& info) {
+                           return (info.param.clamsAnimate ? "ClamsPay" : "ALinePays") + std::to_string(info.param.win);
+                         });
 
 struct CreditCase {
   int payline, play, bank;
@@ -103,7 +107,12 @@ TEST_P(TheCreditTest, PlaysOnlyABetTheCreditCovers) {
 INSTANTIATE_TEST_SUITE_P(Bets, TheCreditTest,
                          ::testing::Values(CreditCase{5, 1, 20, true}, CreditCase{5, 1, 19, false},  // 20 lines, 1 coin
                                            CreditCase{5, 6, 399, false},  // 20 lines at 20 coins need 400
-                                           CreditCase{1, 6, 399, true}));  // 1 line at 20 coins
+                                           CreditCase{1, 6, 399, true}),  // 1 line at 20 coins
+                         [](const auto& info) {
+                           const CreditCase& k = info.param;
+                           return "Payline" + std::to_string(k.payline) + "Play" + std::to_string(k.play) + "Credit" +
+                                  std::to_string(k.bank) + (k.plays ? "Plays" : "IsRefused");
+                         });
 
 TEST_F(BaseGameTest, ARefusedBetStopsTheLastWinDisplay) {
   start({{"bank", 100}});
@@ -174,7 +183,8 @@ constexpr std::int32_t kMaxCoins = std::numeric_limits<std::int32_t>::max();
 INSTANTIATE_TEST_SUITE_P(Sums, CoinsIn,
                          ::testing::Values(CoinsCase{0, 0, 15, 15},
                                            // An addition that would overflow is skipped.
-                                           CoinsCase{kMaxCoins - 10, 40, kMaxCoins - 10, 55}));
+                                           CoinsCase{kMaxCoins - 10, 40, kMaxCoins - 10, 55}),
+                         [](const auto& info) { return "ToACreditOf" + std::to_string(info.param.bank); });
 
 struct QuickCase {
   std::int32_t bank;
@@ -209,7 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Credits, QuickCredit,
                                            // Near the 32-bit limit the addition is skipped, and so
                                            // is taking it back.
                                            QuickCase{kMaxCoins - 10, 0, false, true, true},
-                                           QuickCase{100, 3, false, false, false}));  // a free game runs
+                                           QuickCase{100, 3, false, false, false}),  // a free game runs
+                         [](const auto& info) {
+                           const QuickCase& k = info.param;
+                           return "ToACreditOf" + std::to_string(k.bank) +
+                                  (k.freeGame ? "InFreeGame" + std::to_string(k.freeGame) : std::string());
+                         });
 
 struct CollectCase {
   std::int32_t bank, investedAfter;
@@ -230,7 +245,11 @@ TEST_P(Collect, EmptiesTheCredit) {
 
 INSTANTIATE_TEST_SUITE_P(Credits, Collect,
                          ::testing::Values(CollectCase{0, 700}, CollectCase{250, 450},
-                                           CollectCase{-300, 1000}));  // a debt left by a gamble
+                                           CollectCase{-300, 1000}),  // a debt left by a gamble
+                         [](const auto& info) {
+                           const std::int32_t bank = info.param.bank;
+                           return bank < 0 ? "ADebtOf" + std::to_string(-bank) : "ACreditOf" + std::to_string(bank);
+                         });
 
 TEST_F(BaseGameTest, PaylinesShowWhichLinesArePlayed) {
   start({});
@@ -356,6 +375,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinCase{22, 1, 0, 0, 0, 1, 10},  // already past its target: no frame of its own
                       SpinCase{1, 1, 31, -31800, -1800, 1, 10}, SpinCase{21, 10, 5, -31800, -31000, 10, 42},
                       SpinCase{22, 10, 0, 0, 0, 10, 42}, SpinCase{1, 10, 155, -31800, -1000, 10, 42},
-                      SpinCase{1, 3, 39, -31800, -1400, 2, 12}));  // a hand-edited speed runs as the nearest
+                      SpinCase{1, 3, 39, -31800, -1400, 2, 12}),  // a hand-edited speed runs as the nearest
+    [](const auto& info) {
+      return "ToStop" + std::to_string(info.param.stop) + "AtSpeed" + std::to_string(info.param.speed);
+    });
 
 }  // namespace

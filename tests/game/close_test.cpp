@@ -3,6 +3,7 @@
 // once settled (a won feature as its close would), and nothing of the game
 // goes on afterwards.
 #include "base_game_fixture.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <QAction>
 
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"feature, after the game", kAtTheCap, {kFeature}, 4, false, {985, 1000, 1200, 60}, 5, 5, true},
         // A discarded game is taken back before its replacement clears.
         CloseCase{"replay, its clearing", {{"bank", 1000}}, {kFeature, kLosing}, 2, false, {1000, 0, 0, 0}, 0, 0},
-        CloseCase{"replay, before its spin", {{"bank", 1000}}, {kFeature, kLosing}, 3, false, {980, 0, 20, 1}, 0, 0}));
+        CloseCase{"replay, before its spin", {{"bank", 1000}}, {kFeature, kLosing}, 3, false, {980, 0, 20, 1}, 0, 0}),
+    test::ByWhat());
 
 // The quick-credit limit's message waits for the player; a terminate signal
 // or the session's end there saves the credit the refusal leaves, never the

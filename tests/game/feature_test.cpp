@@ -1,6 +1,7 @@
 // The free-game feature played through the window's own handlers in virtual
 // time: won by a bet with chosen stops, run by its timers to its close.
 #include "base_game_fixture.hpp"
+#include "tests/support/case_name.hpp"
 
 #include "game/rules/money.hpp"
 #include "windows/frmquelmoptions.hpp"
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PacingCase{"overdue timers latest due first", true, false},
                       // A count-up tick falls due inside each free game's round reset.
                       PacingCase{"slow yields", false, true},
-                      PacingCase{"slow yields, latest due first", true, true}));
+                      PacingCase{"slow yields, latest due first", true, true}),
+    test::ByWhat());
 
 // The base game paid nothing: no count-up runs, so the flasher's first tick,
 // 250 ms after the settlement, switches the driver on. Free games that pay
@@ -363,10 +365,16 @@ const ClosePoint kClosePoints[] = {
     {"free game 15 shown, before the close", false, 15, 0, false},
 };
 
+const char* const kEndingNames[] = {"ByTheCloseBox", "ByTheExitCommand", "ByATerminateSignal"};
+
 INSTANTIATE_TEST_SUITE_P(Points, ClosingInAFeature,
                          ::testing::Combine(::testing::ValuesIn(kClosePoints),
                                             ::testing::Values(Ending::CloseBox, Ending::ExitCommand,
-                                                              Ending::TerminateSignal)));
+                                                              Ending::TerminateSignal)),
+                         [](const auto& info) {
+                           return test::caseName(std::get<0>(info.param).what) + "_" +
+                                  kEndingNames[static_cast<int>(std::get<1>(info.param))];
+                         });
 
 // The same record as a feature played to its close and then ended.
 TEST_F(FeatureTest, EndingAfterTheCloseSavesWhatTheCloseCredited) {

@@ -1,6 +1,7 @@
 // The space bar: the key handler itself, and real key events through the
 // window's key preview to a focused bet button.
 #include "base_game_fixture.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -40,7 +41,8 @@ TEST_P(TheKeyHandler, RepeatsTheLastBet) {
 INSTANTIATE_TEST_SUITE_P(Keys, TheKeyHandler,
                          ::testing::Values(KeyCase{"space before the first bet", 0, kSpace, kSpace, 0},
                                            KeyCase{"space after a bet", 3, kSpace, kSpace, 2},
-                                           KeyCase{"another key", 3, 'a', kSpace, 1}));
+                                           KeyCase{"another key", 3, 'a', kSpace, 1}),
+                         test::ByWhat());
 
 TEST_F(BaseGameTest, AKeyWhileTheSpaceBarsGameRunsIsDropped) {
   start({{"bank", 1000}});
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"on: the window itself sees it once", true, false, true, 1, 0},
                       PreviewCase{"off: a button keeps its keys", false, true, false, 0, 0},
                       PreviewCase{"off: a space clicks the focused button", false, true, true, 0, 1},
-                      PreviewCase{"off: the window itself has the focus", false, false, false, 1, 0}));
+                      PreviewCase{"off: the window itself has the focus", false, false, false, 1, 0}),
+    test::ByWhat());
 
 // ---------------------------------------------------------------- a locked round
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,14 +153,25 @@ TYPED_TEST(TimerContract, TimersDueTogetherAreServedInTheOrderTheyFellDue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    this->log.clear();
-    auto first = this->logged("first", c.firstInterval);
-    auto second = this->logged("second", c.secondInterval);
-    if (c.secondSwitchedOnFirst) second->setEnabled(true);
-    first->setEnabled(true);
-    second->setEnabled(true);
-    this->clock.pump().sleep(100);
-    EXPECT_EQ(this->firstTicks(2), c.order);
+    // The switch-ons must come closer together than the intervals differ. A
+    // loaded machine may stall the test between them; then the case is made
+    // again, until a deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool together = false;
+    while (!together) {
+      this->log.clear();
+      auto first = this->logged("first", c.firstInterval);
+      auto second = this->logged("second", c.secondInterval);
+      const auto start = std::chrono::steady_clock::now();
+      if (c.secondSwitchedOnFirst) second->setEnabled(true);
+      first->setEnabled(true);
+      second->setEnabled(true);
+      together = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3);
+      if (!together && std::chrono::steady_clock::now() < deadline) continue;
+      ASSERT_TRUE(together) << "the two timers were never switched on within 3 ms of each other";
+      this->clock.pump().sleep(100);
+      EXPECT_EQ(this->firstTicks(2), c.order);
+    }
   }
 }
 

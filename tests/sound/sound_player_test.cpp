@@ -68,7 +68,12 @@ TEST_F(SoundPlayerTest, DefaultDeviceKeepsPlayingWhileTheCallerSleeps) {
   const auto before = std::chrono::steady_clock::now();
   exercise(player);
   const std::uint64_t last = player.mixer().requested();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a busy UI handler
+  // The caller stays blocked, as in a busy UI handler, never running an event
+  // loop, until the audio thread has started the last sound or a deadline
+  // passes; a loaded machine only makes the wait longer.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (open && player.mixer().started() != last && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (!open) GTEST_SKIP() << "no audio output on this machine; the calls were accepted silently";
   EXPECT_EQ(player.mixer().started(), last);
   EXPECT_GE(player.mixer().startedAt(), before);
