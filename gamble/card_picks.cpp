@@ -4,6 +4,7 @@
 #include "gamble/rules/card_history.hpp"
 #include "gamble/rules/result_slide.hpp"
 #include "gamble/rules/stake.hpp"
+#include "presentation/win_count_up.hpp"
 
 void CardPicks::betred_Click() { pick(rules::CardPick::red()); }
 
@@ -87,8 +88,7 @@ void CardPicks::lost() {
 
   k.pandouble->hide();
   k.showCredit(s.bank);
-  k.LABWIN->setCaption(QStringLiteral("No Win"));
-  k.lblwin->setCaption(QStringLiteral(" "));
+  winLabels_.showNoWin();
   ending.endNow();
 }
 

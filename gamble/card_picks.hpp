@@ -5,9 +5,11 @@
 #include "controls/main_context.hpp"
 #include "gamble/rules/cards.hpp"
 
+class WinCountUp;
+
 class CardPicks {
  public:
-  explicit CardPicks(const MainContext& context) : c(context) {}
+  CardPicks(const MainContext& context, WinCountUp& winLabels) : c(context), winLabels_(winLabels) {}
 
   void betred_Click();
   void betblack_Click();
@@ -21,4 +23,5 @@ class CardPicks {
   void lost();
   void slide(ui::ImageControl& picture);
   MainContext c;
+  WinCountUp& winLabels_;
 };

@@ -4,9 +4,10 @@
 #include "gamble/rules/stake.hpp"
 #include "game/round_controls.hpp"
 #include "game/rules/checked.hpp"
-#include "game/rules/money.hpp"
+#include "presentation/win_cells.hpp"
+#include "presentation/win_display.hpp"
 
-GamblePanel::GamblePanel(const MainContext& context) : c(context) {
+GamblePanel::GamblePanel(const MainContext& context, WinDisplay& display) : c(context), display_(display) {
   c.owed.add([this] { payStake(); });
 }
 
@@ -26,16 +27,12 @@ void GamblePanel::doublebutton_Click() {
   c.platform.sound.play(c.sounds.sndWave117);
   k.piccardholder->setPicture(k.imagelistcards.picture(5));
   for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(i + 5));
-  for (int i = 1; i <= 15; ++i) k.flasher[i]->hide();
+  presentation::hideWinCells(k);
   // The win display stops where it is.
-  k.Timer1->setEnabled(false);
-  k.Timer2->setEnabled(false);
-  k.Timer4->setEnabled(false);
-  k.Timerwincounter->setEnabled(false);
+  display_.stop();
   // Until the stake is held, a failure ends the gamble it was opening.
   gamble::GambleEnding ending(c);
   k.doublebutton->setEnabled(false);
-  k.COINSIN->setEnabled(false);
   k.betred->setEnabled(true);
   k.betblack->setEnabled(true);
   k.cancelbet->setEnabled(true);
@@ -47,8 +44,7 @@ void GamblePanel::doublebutton_Click() {
   s.amountAtRisk = rules::openingStake(s.spinWin, s.lastFeatureWin);
   s.lastFeatureWin = 0;
   s.amountStaked = s.amountAtRisk;
-  k.LABWIN->setCaption(QString::number(s.amountAtRisk));
-  k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));
+  display_.countUp().showWin(s.amountAtRisk);
   k.lblblackred->show();
   k.lblsuit->show();
   gamble::showStake(k, s.amountAtRisk);
@@ -74,7 +70,6 @@ void GamblePanel::cancelbet_Click() {
   payStake();
   c.platform.sound.play(c.sounds.sndWave102);
   k.showCredit(s.bank);
-  k.LABWIN->setCaption(QString::number(s.amountAtRisk));
-  k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));
+  display_.countUp().showWin(s.amountAtRisk);
   ending.endNow();
 }

@@ -4,11 +4,13 @@
 
 #include "controls/main_context.hpp"
 
+class WinDisplay;
+
 class GamblePanel {
  public:
   // Registers the close's pay-out: a gamble still holding its stake is
   // collected before the record is saved.
-  explicit GamblePanel(const MainContext& context);
+  GamblePanel(const MainContext& context, WinDisplay& display);
 
   void doublebutton_Click();
   void cancelbet_Click();
@@ -16,4 +18,5 @@ class GamblePanel {
  private:
   void payStake();
   MainContext c;
+  WinDisplay& display_;
 };

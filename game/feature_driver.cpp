@@ -4,26 +4,32 @@
 #include "game/round_controls.hpp"
 #include "game/rules/checked.hpp"
 #include "game/rules/feature.hpp"
+#include "presentation/win_cells.hpp"
+#include "presentation/win_display.hpp"
 
-FeatureDriver::FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels) : c(context), reels_(reels) {
+FeatureDriver::FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display)
+    : c(context), reels_(reels), display_(display) {
   c.controls.Timerfeature->setHandler(c.gate.wrap("Timerfeature_Timer", [this] { Timerfeature_Timer(); }));
   c.owed.add([this] { payOwedOnClose(); });
 }
 
+void FeatureDriver::hold() { c.controls.Timerfeature->setEnabled(false); }
+
+void FeatureDriver::resume() { c.controls.Timerfeature->setEnabled(true); }
+
 void FeatureDriver::Timerfeature_Timer() {
   GameState& s = c.state;
-  ui::MainControls& k = c.controls;
 
   // The last game's count-up has not ended (its tick may simply be served
   // after ours): wait for it; its end switches the driver on again.
-  if (k.Timerwincounter->isEnabled()) {
-    k.Timerfeature->setEnabled(false);
+  if (display_.countUp().running()) {
+    hold();
     return;
   }
 
-  k.Timer2->setEnabled(false);
-  k.Timer4->setEnabled(true);
-  k.Timerwincounter->setEnabled(true);
+  display_.animations().stopClams();
+  display_.animations().startWildWalk();
+  display_.countUp().start();
   ++s.freeGameNumber;
   s.wildAnimFrame = 0;
   if (s.freeGameNumber <= rules::kFreeGames)
@@ -59,24 +65,24 @@ void FeatureDriver::closeFeature() {
 
   c.platform.sound.play(c.sounds.sndWave104);
   s.wildAnimFrame = 0;
-  k.Timerwincounter->setEnabled(false);
+  display_.countUp().stop();
   round.giveBack();
   creditTotal();
   k.showCredit(s.bank);
   k.doublebutton->setEnabled(true);
-  k.Timerfeature->setEnabled(false);
-  k.Timer4->setEnabled(false);
-  k.Timer1->setEnabled(false);
-  for (int n = 1; n <= 15; ++n) k.flasher[n]->hide();
-  // LABWIN keeps the total the last count-up showed.
+  hold();
+  display_.animations().stopWildWalk();
+  display_.flasher().stop();
+  presentation::hideWinCells(k);
+  // The win labels keep the total the last count-up showed.
   ending.done = true;
 }
 
 void FeatureDriver::endAfterAFailedClose() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;
-  k.Timerfeature->setEnabled(false);
-  k.Timerwincounter->setEnabled(false);
+  hold();
+  display_.countUp().stop();
   // Credited once: the failure may have come after the credit.
   if (s.freeGameNumber > 0 || s.featureWon()) creditTotal();
   k.showCredit(s.bank);

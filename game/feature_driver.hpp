@@ -4,17 +4,22 @@
 // count-up switch the driver on, every count-up tick holds it off.
 #pragma once
 
+#include "controls/feature_pace.hpp"
 #include "controls/main_context.hpp"
 
 class ReelOutcomeDriver;
+class WinDisplay;
 
-class FeatureDriver {
+class FeatureDriver : public FeaturePace {
  public:
   // Takes over Timerfeature's tick, and registers with the close what a
   // feature under way owes.
-  FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels);
+  FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display);
 
   void Timerfeature_Timer();
+
+  void hold() override;
+  void resume() override;
 
  private:
   void playFreeGame();
@@ -30,4 +35,5 @@ class FeatureDriver {
 
   MainContext c;
   ReelOutcomeDriver& reels_;
+  WinDisplay& display_;
 };

@@ -2,10 +2,10 @@
 
 #include "game/rules/checked.hpp"
 #include "game/rules/evaluation.hpp"
+#include "presentation/win_display.hpp"
 
 void FreeGameEvaluation::walk() {
   GameState& s = c.state;
-  ui::MainControls& k = c.controls;
 
   // Clears spinWin, winLine and the clams, which pay nothing here.
   rules::evaluateFreeGame(s.outcome, s.betPerLine, s.linesPlayed,
@@ -15,9 +15,9 @@ void FreeGameEvaluation::walk() {
   s.freeGamesInTotal = s.freeGameNumber;
 
   if (s.spinWin <= 0) s.winCountStep = 0;
-  k.Timer4->setEnabled(true);
+  display_.animations().startWildWalk();
   if (s.spinWin > 0) {
-    k.Timer1->setEnabled(true);
+    display_.flasher().start();
     s.winCountStep = 1;
   }
 }

@@ -5,12 +5,15 @@
 
 #include "controls/main_context.hpp"
 
+class WinDisplay;
+
 class FreeGameEvaluation {
  public:
-  explicit FreeGameEvaluation(const MainContext& context) : c(context) {}
+  FreeGameEvaluation(const MainContext& context, WinDisplay& display) : c(context), display_(display) {}
 
   void walk();
 
  private:
   MainContext c;
+  WinDisplay& display_;
 };

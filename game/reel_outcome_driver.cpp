@@ -1,10 +1,11 @@
 #include "game/reel_outcome_driver.hpp"
 
 #include "game/rules/outcome.hpp"
+#include "presentation/win_cells.hpp"
+#include "presentation/win_display.hpp"
 
 namespace {
 
-constexpr int kPlainWater = 10;  // the empty cell's picture in ImageList1
 constexpr int kFreeGamePauseMs = 2000;
 
 }  // namespace
@@ -13,17 +14,12 @@ void ReelOutcomeDriver::clearPreviousResult() {
   ui::MainControls& ctl = c.controls;
   ctl.doublebutton->setEnabled(false);
   ctl.pannomoney->hide();
-  ctl.Timer1->setEnabled(false);
-  ctl.Timer2->setEnabled(false);
-  ctl.Timer4->setEnabled(false);
+  display_.stopLinesAndCells();
   rules::clearRound(c.state.outcome);
-  for (int n = 1; n <= 15; ++n) {
-    ctl.flasher[n]->hide();
-    ctl.flasher[n]->setPicture(ctl.ImageList1.picture(kPlainWater));
-  }
+  presentation::clearWinCells(ctl);
   for (int n = 1; n <= 20; ++n) ctl.l[n]->show();
   // The flasher's first tick after the game falls in its off phase.
-  c.state.flashPhase = 21;
+  display_.flasher().nextTickOff(21);
   for (int k = 1; k <= 6; ++k) ctl.Lineflash[k]->setVisible(false);
   c.gate.letPendingEventsRun();
 }

@@ -7,9 +7,11 @@
 
 #include <functional>
 
+class WinDisplay;
+
 class ReelOutcomeDriver {
  public:
-  explicit ReelOutcomeDriver(const MainContext& context) : c(context) {}
+  ReelOutcomeDriver(const MainContext& context, WinDisplay& display) : c(context), display_(display) {}
 
   // Who takes over after reel 5: settleSpin in a base game, walk in free
   // games 1 to 15.
@@ -28,6 +30,7 @@ class ReelOutcomeDriver {
   void resolve(int reel);
 
   MainContext c;
+  WinDisplay& display_;
   std::function<void()> settleSpin_;
   std::function<void()> walk_;
 };

@@ -2,6 +2,8 @@
 
 #include "game/reel_outcome_driver.hpp"
 #include "game/rules/checked.hpp"
+#include "presentation/win_cells.hpp"
+#include "presentation/win_display.hpp"
 
 #include <QMainWindow>
 
@@ -80,17 +82,20 @@ void RoundControls::payline_Click(int i) {
   s.linesPlayed = kLinesOf.at(static_cast<std::size_t>(i));
   for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n));
   for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n + 20));
-  for (int n = 1; n <= 15; ++n) ctl.flasher[n]->hide();
-  // The three loops ran on the flasher's phase; it goes on from where they left it.
-  s.flashPhase = 16;
+  presentation::hideWinCells(ctl);
+  display_.flasher().nextTickOff(16);
 }
 
 void lockRound(const MainContext& c) {
-  for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(false);
-  for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(false);
+  disableBetsAndLines(c);
   c.state.keyShortcutOn = false;
   c.controls.COINSIN->setEnabled(false);
   c.state.roundLocked = true;
+}
+
+void disableBetsAndLines(const MainContext& c) {
+  for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(false);
+  for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(false);
 }
 
 void giveRoundBack(const MainContext& c) {
@@ -127,26 +132,21 @@ void RoundControls::play_Click(int i) {
   s.featureTrigger = 0;
   s.winCountShown = 0;
   c.platform.sound.play(c.sounds.sndWave117);
-  s.flashStep = 0;
-  s.currentLine = 0;
-  s.flashPhase = 0;
+  display_.flasher().startFromFirstLine();
   s.freeGameNumber = 0;
   s.winCountStep = 0;
   s.betPerLine = betPerLine;
 
-  const bool countingUp = ctl.Timerwincounter->isEnabled();
-  ctl.Timer1->setEnabled(false);
-  ctl.Timer2->setEnabled(false);
-  ctl.Timer4->setEnabled(false);
-  ctl.Timerfeature->setEnabled(false);
-  ctl.Timerwincounter->setEnabled(false);
+  const bool countingUp = display_.countUp().running();
+  display_.stop();
+  feature_.hold();
   // The count-up would have shown the credit with the last win at its end;
   // cut short, it leaves that to us.
   if (countingUp) ctl.showCredit(s.bank);
   ctl.doublebutton->setEnabled(false);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};
-  s.currentLine = 6;  // the clams' loop ran on it
+  display_.flasher().searchFromLine(6);
   for (int n = 1; n <= 8; ++n) s.winShape[static_cast<std::size_t>(n)] = 0;
 
   if (creditTooLow()) {
@@ -160,9 +160,8 @@ void RoundControls::play_Click(int i) {
   // Given back however the game ends: a failure inside it must not leave
   // the round locked for the rest of the run.
   RoundHold round(c, RoundHold::lockNow);
-  s.flashStep = 6;  // both loops counted with it
-  ctl.LABWIN->setCaption(QStringLiteral("Good Luck"));
-  ctl.lblwin->setCaption(QString());
+  display_.flasher().ticksLeftOnLine(3);
+  display_.countUp().showGoodLuck();
   s.gameUnderWay = true;
 
   reels_.resolveReel1();
@@ -176,7 +175,7 @@ void RoundControls::play_Click(int i) {
     return;
   }
   round.giveBack();
-  s.flashStep = 6;
+  display_.flasher().ticksLeftOnLine(3);
 }
 
 void RoundControls::Form_KeyPress(int& key) {

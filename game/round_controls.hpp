@@ -2,15 +2,20 @@
 // credit, collect, the payline and bet buttons, and the space bar.
 #pragma once
 
+#include "controls/feature_pace.hpp"
 #include "controls/main_context.hpp"
 
 class ReelOutcomeDriver;
+class WinDisplay;
 
 // The round controls are the bet, payline and coin buttons and the space bar.
-// A game, the feature it wins and the gamble each lock them; these two are
-// the only way to lock them and to give them back.
+// A game, the feature it wins and the gamble each lock them; these are the
+// only way to lock them, to give them back, and to disable some of them.
 void lockRound(const MainContext& c);
 void giveRoundBack(const MainContext& c);
+// Only the bet and payline buttons, while a win is shown; the rest of the
+// lock and its giving back are the round's own.
+void disableBetsAndLines(const MainContext& c);
 
 // Holds the round locked for a scope and gives it back on every way out of
 // it, a failure included, unless it was handed on to whoever gives it back
@@ -33,7 +38,8 @@ class RoundHold {
 
 class RoundControls {
  public:
-  RoundControls(const MainContext& context, ReelOutcomeDriver& reels) : c(context), reels_(reels) {}
+  RoundControls(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display, FeaturePace& feature)
+      : c(context), reels_(reels), display_(display), feature_(feature) {}
 
   void COINSIN_Click();
   void mnuquickcredit_Click();
@@ -49,4 +55,6 @@ class RoundControls {
 
   MainContext c;
   ReelOutcomeDriver& reels_;
+  WinDisplay& display_;
+  FeaturePace& feature_;
 };

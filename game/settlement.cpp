@@ -4,8 +4,10 @@
 #include "game/rules/checked.hpp"
 #include "game/rules/evaluation.hpp"
 #include "game/rules/money.hpp"
+#include "game/round_controls.hpp"
 #include "game/rules/settlement.hpp"
 #include "game/spin_animation.hpp"
+#include "presentation/win_display.hpp"
 
 namespace {
 
@@ -30,8 +32,9 @@ QString money(std::int64_t coins) { return QString::fromStdString(rules::moneyDi
 
 }  // namespace
 
-Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin)
-    : c(context), reels_(reels), spin_(spin) {
+Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin,
+                       WinDisplay& display)
+    : c(context), reels_(reels), spin_(spin), display_(display) {
   c.owed.add([this] { payOwedOnClose(); });
 }
 
@@ -102,6 +105,7 @@ void Settlement::settleSpin() {
 
   c.gate.letPendingEventsRun();
   spin_.spinReels();
+  display_.flasher().ticksLeftOnLine(6);
 
   if (s.featureTrigger == 2) {
     s.keyShortcutOn = false;
@@ -111,11 +115,10 @@ void Settlement::settleSpin() {
   }
 
   if (s.spinWin > 0) {
-    ctl.Timerwincounter->setEnabled(true);
-    ctl.Timer1->setEnabled(true);
-    if (s.outcome.scatterCount > 1) ctl.Timer2->setEnabled(true);
-    for (int i = 1; i <= 6; ++i) ctl.play[i]->setEnabled(false);
-    for (int i = 1; i <= 5; ++i) ctl.payline[i]->setEnabled(false);
+    display_.countUp().start();
+    display_.flasher().start();
+    if (s.outcome.scatterCount > 1) display_.animations().startClams();
+    disableBetsAndLines(c);
   }
 
   if (s.spinWin >= 1)
@@ -125,7 +128,7 @@ void Settlement::settleSpin() {
 
   if (s.featureTrigger == 2) {
     // The flasher's tick is what starts the feature, even with nothing won.
-    ctl.Timer1->setEnabled(true);
+    display_.flasher().start();
     s.winCountStep = 1;
     keepWinForFeature();
     s.outcome.scatterCount = 0;
@@ -135,8 +138,10 @@ void Settlement::settleSpin() {
 
   // The credit labels keep the credit after the bet until the count-up ends.
   creditWin();
-  if (s.spinWin < 1) ctl.LABWIN->setCaption(QStringLiteral("No Win"));
-  ctl.lblwin->setCaption(QStringLiteral(" "));
+  if (s.spinWin < 1)
+    display_.countUp().showNoWin();
+  else
+    display_.countUp().blankMoney();
   if (s.spinWin > 0) {
     ctl.doublebutton->setEnabled(true);
     s.winCountStep = 1;

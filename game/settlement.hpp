@@ -7,11 +7,12 @@
 
 class ReelOutcomeDriver;
 class SpinAnimation;
+class WinDisplay;
 
 class Settlement {
  public:
   // Registers with the close what a game owes between its bet and its credit.
-  Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin);
+  Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin, WinDisplay& display);
 
   void settleSpin();
 
@@ -29,6 +30,7 @@ class Settlement {
   MainContext c;
   ReelOutcomeDriver& reels_;
   SpinAnimation& spin_;
+  WinDisplay& display_;
   // The bet is taken and spinWin is neither credited nor kept yet.
   bool winOwed_ = false;
   // This game's pay entered totalWon (an overflowing sum is skipped).

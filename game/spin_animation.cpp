@@ -11,6 +11,4 @@ void SpinAnimation::spinReels() {
         c.gate.pause(frame.pauseMs);
       },
       [this](int) { c.platform.sound.play(c.sounds.sndWave114); });
-  // The stopping phases count their two passes with the flasher's step.
-  c.state.flashStep = 3;
 }

@@ -9,6 +9,14 @@ CellAnimations::CellAnimations(const MainContext& context) : c(context) {
   c.controls.Timer4->setHandler(c.gate.wrap("Timer4_Timer", [this] { Timer4_Timer(); }));
 }
 
+void CellAnimations::startClams() { c.controls.Timer2->setEnabled(true); }
+
+void CellAnimations::stopClams() { c.controls.Timer2->setEnabled(false); }
+
+void CellAnimations::startWildWalk() { c.controls.Timer4->setEnabled(true); }
+
+void CellAnimations::stopWildWalk() { c.controls.Timer4->setEnabled(false); }
+
 void CellAnimations::Timer2_Timer() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;

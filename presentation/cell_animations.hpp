@@ -12,6 +12,12 @@ class CellAnimations {
   void Timer2_Timer();
   void Timer4_Timer();
 
+  void startClams();
+  void stopClams();
+  // A walk already under way keeps its pace.
+  void startWildWalk();
+  void stopWildWalk();
+
  private:
   MainContext c;
 };

@@ -2,10 +2,11 @@
 
 #include "game/rules/money.hpp"
 #include "presentation/rules/count_up.hpp"
+#include "presentation/win_line_flasher.hpp"
 
 namespace pr = presentation::rules;
 
-WinCountUp::WinCountUp(const MainContext& context) : c(context) {
+WinCountUp::WinCountUp(const MainContext& context, const WinLineFlasher& flasher) : c(context), flasher_(flasher) {
   c.controls.Timerwincounter->setHandler(c.gate.wrap("Timerwincounter_Timer", [this] { Timerwincounter_Timer(); }));
 }
 
@@ -14,7 +15,7 @@ void WinCountUp::Timerwincounter_Timer() {
   // end the count-up before it began: the count waits for the free game.
   if (c.state.freeGameUnderWay) return;
   // No free game starts while a count-up runs.
-  c.controls.Timerfeature->setEnabled(false);
+  holdFeature();
   if (c.state.featureTrigger <= 1)
     baseMode();
   else
@@ -25,12 +26,12 @@ void WinCountUp::baseMode() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;
   const pr::CountTick tick =
-      pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.winRoll != 0, k.Timer1->isEnabled());
+      pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.winRoll != 0, flasher_.running());
   if (tick.ended) {
     showWin(s.spinWin);
     // The pay went into the credit at settlement; the player sees it now.
     k.showCredit(s.bank);
-    k.Timerwincounter->setEnabled(false);
+    stop();
     s.winCountShown = 0;
     s.winCountStep = 0;
   } else {
@@ -42,7 +43,6 @@ void WinCountUp::baseMode() {
 
 void WinCountUp::featureMode() {
   GameState& s = c.state;
-  ui::MainControls& k = c.controls;
   const pr::CountTick tick = pr::featureCountTick(s.winCountShown, s.winCountStep, s.spinWin);
   s.winCountShown = tick.shown;
   s.winCountStep = tick.step;
@@ -53,14 +53,40 @@ void WinCountUp::featureMode() {
   }
   showWin(s.featureTotal);
   c.gate.letPendingEventsRun();
-  if (s.featureTrigger > 1) k.Timerfeature->setEnabled(true);
-  k.Timerwincounter->setEnabled(false);
+  if (s.featureTrigger > 1) resumeFeature();
+  stop();
   s.winCountShown = 0;
   s.winCountStep = 0;
   s.spinWin = 0;
 }
 
+void WinCountUp::holdFeature() {
+  if (pace_) pace_->hold();
+}
+
+void WinCountUp::resumeFeature() {
+  if (pace_) pace_->resume();
+}
+
+void WinCountUp::start() { c.controls.Timerwincounter->setEnabled(true); }
+
+void WinCountUp::stop() { c.controls.Timerwincounter->setEnabled(false); }
+
+bool WinCountUp::running() const { return c.controls.Timerwincounter->isEnabled(); }
+
 void WinCountUp::showWin(std::int32_t coins) {
   c.controls.LABWIN->setCaption(QString::number(coins));
   c.controls.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(coins)));
 }
+
+void WinCountUp::showGoodLuck() {
+  c.controls.LABWIN->setCaption(QStringLiteral("Good Luck"));
+  c.controls.lblwin->setCaption(QString());
+}
+
+void WinCountUp::showNoWin() {
+  c.controls.LABWIN->setCaption(QStringLiteral("No Win"));
+  c.controls.lblwin->setCaption(QStringLiteral(" "));
+}
+
+void WinCountUp::blankMoney() { c.controls.lblwin->setCaption(QStringLiteral(" ")); }

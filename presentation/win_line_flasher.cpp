@@ -16,14 +16,13 @@ WinLineFlasher::WinLineFlasher(const MainContext& context) : c(context) {
 void WinLineFlasher::Timer1_Timer() {
   namespace pr = presentation::rules;
   GameState& s = c.state;
-  ui::MainControls& k = c.controls;
 
   const int winning = pr::winningPlayedLines(s.winLine, s.linesPlayed);
   // Every tick while the feature is won keeps its driver going, also the
   // tick that finds nothing to show.
-  if (s.featureTrigger == 2) k.Timerfeature->setEnabled(true);
+  if (s.featureTrigger == 2) keepFeatureGoing();
   if (winning == 0) {
-    k.Timer1->setEnabled(false);
+    stop();
     return;
   }
 
@@ -33,7 +32,7 @@ void WinLineFlasher::Timer1_Timer() {
   s.flashPhase = move.counters.flashPhase;
   // Starting the lines again also keeps the driver on; an already running
   // driver keeps its pace.
-  if (move.wrapped && s.featureTrigger == 2) k.Timerfeature->setEnabled(true);
+  if (move.wrapped && s.featureTrigger == 2) keepFeatureGoing();
 
   const bool on = s.flashPhase == 1;
   // A line number without a drawing shows nothing and lets nothing run.
@@ -43,6 +42,30 @@ void WinLineFlasher::Timer1_Timer() {
     c.gate.letPendingEventsRun();
   }
   c.gate.pause(kTickPauseMs);
+}
+
+void WinLineFlasher::start() { c.controls.Timer1->setEnabled(true); }
+
+void WinLineFlasher::stop() { c.controls.Timer1->setEnabled(false); }
+
+bool WinLineFlasher::running() const { return c.controls.Timer1->isEnabled(); }
+
+void WinLineFlasher::startFromFirstLine() {
+  c.state.flashStep = 0;
+  c.state.currentLine = 0;
+  c.state.flashPhase = 0;
+}
+
+void WinLineFlasher::nextTickOff(std::int16_t phase) { c.state.flashPhase = phase; }
+
+void WinLineFlasher::searchFromLine(int line) { c.state.currentLine = line; }
+
+void WinLineFlasher::ticksLeftOnLine(int ticks) {
+  c.state.flashStep = presentation::rules::kFlashTicksPerLine - ticks;
+}
+
+void WinLineFlasher::keepFeatureGoing() {
+  if (pace_) pace_->resume();
 }
 
 void WinLineFlasher::drawLine(const rules::PaylineDrawing& row, bool on) {

@@ -11,9 +11,7 @@
 #include "game/settlement.hpp"
 #include "game/spin_animation.hpp"
 #include "game/startup_shutdown.hpp"
-#include "presentation/cell_animations.hpp"
-#include "presentation/win_count_up.hpp"
-#include "presentation/win_line_flasher.hpp"
+#include "presentation/win_display.hpp"
 #include "resources/art/pictures.hpp"
 #include "windows/side_windows.hpp"
 
@@ -39,21 +37,20 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   layout()->activate();
 
   startup_ = std::make_unique<StartupShutdown>(context());
-  gamblePanel_ = std::make_unique<GamblePanel>(context());
-  cardPicks_ = std::make_unique<CardPicks>(context());
-  // Each of these takes over the ticks of its own timers.
-  flasher_ = std::make_unique<WinLineFlasher>(context());
-  cellAnimations_ = std::make_unique<CellAnimations>(context());
-  countUp_ = std::make_unique<WinCountUp>(context());
+  // Its parts take over the ticks of their own timers.
+  winDisplay_ = std::make_unique<WinDisplay>(context());
+  gamblePanel_ = std::make_unique<GamblePanel>(context(), *winDisplay_);
+  cardPicks_ = std::make_unique<CardPicks>(context(), winDisplay_->countUp());
   sideWindows_ = std::make_unique<windows::SideWindows>(context());
   spin_ = std::make_unique<SpinAnimation>(context());
-  reels_ = std::make_unique<ReelOutcomeDriver>(context());
-  settlement_ = std::make_unique<Settlement>(context(), *reels_, *spin_);
+  reels_ = std::make_unique<ReelOutcomeDriver>(context(), *winDisplay_);
+  settlement_ = std::make_unique<Settlement>(context(), *reels_, *spin_, *winDisplay_);
   // After settlement: on a close, settlement first keeps a won game's pay
   // for the feature, then the feature credits its whole total.
-  walk_ = std::make_unique<FreeGameEvaluation>(context());
-  feature_ = std::make_unique<FeatureDriver>(context(), *reels_);
-  round_ = std::make_unique<RoundControls>(context(), *reels_);
+  walk_ = std::make_unique<FreeGameEvaluation>(context(), *winDisplay_);
+  feature_ = std::make_unique<FeatureDriver>(context(), *reels_, *winDisplay_);
+  winDisplay_->setFeaturePace(*feature_);
+  round_ = std::make_unique<RoundControls>(context(), *reels_, *winDisplay_, *feature_);
   wireHandlers();
 }
 

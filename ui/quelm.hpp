@@ -15,7 +15,6 @@
 
 #include <memory>
 
-class CellAnimations;
 class FeatureDriver;
 class FreeGameEvaluation;
 class QAbstractButton;
@@ -26,8 +25,7 @@ class SpinAnimation;
 class StartupShutdown;
 class GamblePanel;
 class CardPicks;
-class WinCountUp;
-class WinLineFlasher;
+class WinDisplay;
 namespace windows {
 class SideWindows;
 }
@@ -67,11 +65,9 @@ class quelm : public QMainWindow {
   void onClicked(QAbstractButton* button, const char* handler, std::function<void()> body);
 
   std::unique_ptr<StartupShutdown> startup_;
+  std::unique_ptr<WinDisplay> winDisplay_;
   std::unique_ptr<GamblePanel> gamblePanel_;
   std::unique_ptr<CardPicks> cardPicks_;
-  std::unique_ptr<WinLineFlasher> flasher_;
-  std::unique_ptr<CellAnimations> cellAnimations_;
-  std::unique_ptr<WinCountUp> countUp_;
   std::unique_ptr<windows::SideWindows> sideWindows_;
   std::unique_ptr<SpinAnimation> spin_;
   std::unique_ptr<ReelOutcomeDriver> reels_;

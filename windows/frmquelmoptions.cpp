@@ -1,6 +1,7 @@
 #include "windows/frmquelmoptions.hpp"
 
 #include "game/player_record.hpp"
+#include "presentation/win_cells.hpp"
 #include "resources/art/pictures.hpp"
 #include "windows/rules/player_name.hpp"
 #include "windows/rules/reel_speed.hpp"
@@ -109,10 +110,6 @@ void frmquelmoptions::selectWinCounter() {
 void frmquelmoptions::selectReelSpeed() {
   // A speed that no choice offers leaves every choice as it is.
   if (const auto choice = rules::reelSpeedChoice(c.state.reelSpeed)) setspeed[*choice]->select();
-}
-
-void frmquelmoptions::hideFlashers() {
-  for (int n = 1; n <= 15; ++n) c.controls.flasher[n]->hide();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -256,7 +253,7 @@ void frmquelmoptions::btnokplayer_Click() {
   player1->clear();
   c.controls.window->setEnabled(true);
   c.controls.window->show();
-  hideFlashers();
+  presentation::hideWinCells(c.controls);
   if (s.reelSpeed == 0) s.reelSpeed = 1;
   // The close saves again, now with a usable reel speed.
   close();
@@ -266,7 +263,7 @@ void frmquelmoptions::Form_QueryUnload() {
   GameState& s = c.state;
   c.platform.sound.stop();
   c.controls.window->setEnabled(true);
-  hideFlashers();
+  presentation::hideWinCells(c.controls);
   // A gamble not taken before the window opened stays given up.
   c.controls.doublebutton->setEnabled(false);
   if (s.reelSpeed == 0) s.reelSpeed = 1;

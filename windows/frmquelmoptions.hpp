@@ -57,7 +57,6 @@ class frmquelmoptions : public SideWindow {
   void showBareTexts(const std::array<std::string_view, rules::kStatisticsLines>& texts);
   void selectWinCounter();
   void selectReelSpeed();
-  void hideFlashers();
   void changeScreenSize(int width, int height);
 };
 

@@ -141,7 +141,8 @@ void countUpTicks(benchmark::State& state, bool painted) {
   RealWindow& r = real();
   state.SetLabel(QGuiApplication::platformName().toStdString());
   startCountUp(r, state.range(0) == 1);
-  WinCountUp countUp(r.window.context());
+  const WinLineFlasher flasher(r.window.context());
+  WinCountUp countUp(r.window.context(), flasher);
   for (auto _ : state) {
     r.window.gate.enter("Timerwincounter_Timer", [&] { countUp.Timerwincounter_Timer(); });
     if (painted) QCoreApplication::processEvents();

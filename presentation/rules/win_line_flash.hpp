@@ -11,8 +11,8 @@ namespace presentation::rules {
 // Ticks a line is shown for; the last one is always off.
 inline constexpr int kFlashTicksPerLine = 9;
 
-// The flasher's three counters. Other handlers borrow them as loop counters,
-// so a display carries on from whatever they were left at.
+// The flasher's three counters. Other handlers set them to steer the next
+// tick (the flasher's calls say how), so a display carries on from there.
 struct FlashCounters {
   int currentLine = 0;
   int flashStep = 0;

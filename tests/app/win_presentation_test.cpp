@@ -4,9 +4,11 @@
 // a real bet through the window's buttons, with chosen reel stops.
 #include "game/rules/money.hpp"
 #include "game/rules/payline_drawing.hpp"
+#include "presentation/win_line_flasher.hpp"
 #include "tests/game/base_game_fixture.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -258,6 +260,62 @@ TEST_F(WinPresentationTest, FreeGameKeepsTheWildCoveredAndStartsTheDriverOnlyAtT
     for (const auto& t : seen)
       EXPECT_EQ(t.cells, t.phase == "+" ? (std::vector<int>{2, 5, 8, 11, 14}) : std::vector<int>{8});
     EXPECT_EQ(c().Timerfeature->isEnabled(), trigger == 2);
+  }
+}
+
+// What each call that steers the flasher's next tick does to the ticks that
+// follow, on lines 3 and 18. Each tick reads as the traced line and its phase.
+TEST_F(WinPresentationTest, TheCallsThatSteerTheFlasherDoWhatTheySay) {
+  struct Case {
+    const char* name;
+    std::function<void(WinLineFlasher&)> steer;
+    int ticks;
+    std::string seen;
+  };
+  const Case cases[] = {
+      {"start from the first line, whatever was left",
+       [](WinLineFlasher& f) {
+         f.searchFromLine(18);
+         f.ticksLeftOnLine(1);
+         f.nextTickOff(5);
+         f.startFromFirstLine();
+       },
+       3, "3+3-3+"},
+      {"next tick off", [](WinLineFlasher& f) { f.nextTickOff(16); }, 2, "3-3+"},
+      {"next tick off, from the clearing's value", [](WinLineFlasher& f) { f.nextTickOff(21); }, 2, "3-3+"},
+      {"search from a line between the winners", [](WinLineFlasher& f) { f.searchFromLine(6); }, 1, "18+"},
+      {"search from past the played lines", [](WinLineFlasher& f) { f.searchFromLine(19); }, 1, "3+"},
+      {"three ticks left on the line in hand",
+       [](WinLineFlasher& f) {
+         f.searchFromLine(3);
+         f.ticksLeftOnLine(3);
+       },
+       4, "3+3-3-18+"},
+      {"six ticks left on the line in hand",
+       [](WinLineFlasher& f) {
+         f.searchFromLine(3);
+         f.ticksLeftOnLine(6);
+       },
+       7, "3+3-3+3-3+3-18+"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    betOn(kLines3And18);
+    ASSERT_EQ(s().winLine[3], 3);
+    ASSERT_EQ(s().winLine[18], 18);
+    // Only the ticks made here run.
+    for (auto* timer : {c().Timer1.get(), c().Timer2.get(), c().Timer4.get(), c().Timerwincounter.get()})
+      timer->setEnabled(false);
+    WinLineFlasher flasher(w().context());
+    flasher.startFromFirstLine();
+    k.steer(flasher);
+    std::string seen;
+    for (int i = 0; i < k.ticks; ++i) {
+      w().gate.enter("Timer1_Timer", [&] { flasher.Timer1_Timer(); });
+      seen += std::to_string(tracedLine()) + segments();
+    }
+    EXPECT_EQ(seen, k.seen);
+    flasher.stop();
   }
 }
 
