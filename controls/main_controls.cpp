@@ -15,37 +15,9 @@ namespace ui {
 
 namespace {
 
-QColor colourOf(std::uint32_t value, const QPalette& palette) {
-  // System colours carry the top bit: window background and window text.
-  if (value == 0x80000005u) return palette.color(QPalette::Base);
-  if (value == 0x80000008u) return palette.color(QPalette::Text);
-  return bgrColor(value);
-}
-
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
-QFont fontOf(const FontDef& def) {
-  QString family;
-  switch (def.face) {
-    case Face::Comic: family = art::comicFamily(); break;
-    case Face::Sans: family = art::sansFamily(); break;
-    case Face::Serif: family = art::serifFamily(); break;
-  }
-  QFont font(family);
-  font.setPointSizeF(def.points);
-  font.setBold(def.bold);
-  return font;
-}
-
-namespace {
-
-QRect pixelRect(const ControlDef& def) { return QRect(px(def.left), px(def.top), px(def.width), px(def.height)); }
-
 class Builder {
  public:
-  Builder(QMainWindow& window, MainControls& c) : window_(window), c_(c) {}
+  Builder(QMainWindow& window, MainControls& c) : window_(window), c_(c), core_(window, *c.surface, {}) {}
 
   void menu() {
     // The commands stand on the bar itself, without lists of their own.
@@ -62,7 +34,7 @@ class Builder {
   }
 
   void controls() {
-    for (const ControlDef& def : mainWindowControls()) build(def);
+    for (const ControlDef& def : mainWindowControls()) core_.build(def, pictureOf(def), make);
   }
 
   void bind() {
@@ -119,30 +91,23 @@ class Builder {
     if (!member) throw std::logic_error("control missing: " + controlName(name, index).toStdString());
   }
 
-  void build(const ControlDef& def) {
-    QWidget* parent = c_.surface;
-    if (!def.container.empty()) parent = qobject_cast<PictureBox*>(c_.find(qstring(def.container)))->client();
-
+  // The main window's kinds of control.
+  static QWidget* make(const ControlDef& def, QWidget* parent, const QPixmap& picture) {
     const QString text = qstring(def.text);
-    const QPixmap picture = pictureOf(def);
-    QWidget* widget = nullptr;
     switch (def.kind) {
       case Kind::Label: {
         auto* label = new TextLabel(parent);
-        label->setFont(fontOf(def.font));
         label->setAlignment(def.align);
         label->setText(text);
         label->setAutoSize(def.autoSize);
-        widget = label;
-        break;
+        return label;
       }
       case Kind::PictureBox: {
         auto* box = new PictureBox(parent);
         box->setFlatBorder(def.border > 0);
         if (def.back != kNoColour) box->setBackColor(colourOf(def.back, box->palette()));
         box->setAutoSize(def.autoSize);
-        widget = box;
-        break;
+        return box;
       }
       case Kind::Image: {
         auto* image = new ImageControl(parent);
@@ -150,36 +115,22 @@ class Builder {
         image->setPicture(picture);
         // A running reel then repaints itself alone, not the backdrop behind it.
         image->setOpaque(def.picture == Picture::ReelStrip);
-        widget = image;
-        break;
+        return image;
       }
       case Kind::Button: {
         auto* button = new PictureButton(parent);
         button->setAccessibleName(qstring(def.name));
         button->setPicture(picture);
-        widget = button;
-        break;
+        return button;
       }
       case Kind::Panel: {
         auto* panel = new Panel3D(parent);
-        panel->setFont(fontOf(def.font));
         panel->setCaption(text);
         panel->setColors(colourOf(def.fore, panel->palette()), colourOf(def.back, panel->palette()));
-        widget = panel;
-        break;
+        return panel;
       }
     }
-    widget->setObjectName(controlName(def.name, def.index));
-    if (def.fore != kNoColour) {
-      QPalette p = widget->palette();
-      p.setColor(QPalette::WindowText, colourOf(def.fore, p));
-      widget->setPalette(p);
-    }
-    widget->setGeometry(pixelRect(def));
-    // A box sized to its picture keeps only the corner it was given.
-    if (auto* box = qobject_cast<PictureBox*>(widget); box && !picture.isNull()) box->setPicture(picture);
-    widget->setEnabled(def.enabled);
-    widget->setVisible(def.visible);
+    throw std::logic_error("control kind unknown: " + std::string(def.name));
   }
 
   QPixmap pictureOf(const ControlDef& def) const {
@@ -196,13 +147,10 @@ class Builder {
 
   QMainWindow& window_;
   MainControls& c_;
+  ControlBuilder core_;
 };
 
 }  // namespace
-
-QString controlName(std::string_view name, int index) {
-  return qstring(name) + (index ? QStringLiteral("(%1)").arg(index) : QString());
-}
 
 QWidget* MainControls::find(const QString& objectName) const {
   return window ? window->findChild<QWidget*>(objectName) : nullptr;

@@ -3,6 +3,7 @@
 // from 1; element 0 is unused.
 #pragma once
 
+#include "controls/control_builder.hpp"
 #include "controls/image_list.hpp"
 #include "controls/main_layout.hpp"
 #include "controls/main_surface.hpp"
@@ -88,11 +89,5 @@ struct MainControls {
 
 // Builds the menu, the controls and the timers of the main window into it.
 void buildMainControls(QMainWindow& window, MainControls& controls, platform::TimerFactory& timers);
-
-// The font a definition names.
-QFont fontOf(const FontDef& def);
-
-// Object name of a control: "flasher(3)" for an array element, the bare name otherwise.
-QString controlName(std::string_view name, int index = 0);
 
 }  // namespace ui

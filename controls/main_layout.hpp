@@ -2,23 +2,14 @@
 // position, size, text, font, colours, picture and created state.
 #pragma once
 
-#include <QString>
-#include <Qt>
+#include "controls/control_def.hpp"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace ui {
 
 enum class Kind { Label, PictureBox, Image, Button, Panel };
-enum class Face { Comic, Sans, Serif };
-
-struct FontDef {
-  Face face = Face::Comic;
-  double points = 8.25;
-  bool bold = true;
-};
 
 // The window font, which every label that names no font of its own uses.
 inline constexpr FontDef kWindowFont{};
@@ -35,26 +26,10 @@ enum class Picture {
   GamblePanel,
 };
 
-inline constexpr std::uint32_t kNoColour = 0xFFFFFFFFu;
-
-struct ControlDef {
-  std::string_view name;
-  int index = 0;  // 0 for a single control; arrays count from 1
-  Kind kind = Kind::Label;
-  std::string_view container = {};  // empty: the window's client area
-  int left = 0, top = 0, width = 0, height = 0;  // twips
-  std::string_view text = {};
-  FontDef font = kWindowFont;
-  std::uint32_t fore = kNoColour;  // 0x00BBGGRR
-  std::uint32_t back = kNoColour;
-  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-  bool visible = true;
-  bool enabled = true;
-  Picture picture = Picture::None;
-  int pictureArg = 0;
-  bool autoSize = false;
-  int border = 0;  // pixels
-};
+// A control's font is the window font unless it names its own.
+static_assert(FontDef{}.face == kWindowFont.face && FontDef{}.points == kWindowFont.points &&
+              FontDef{}.bold == kWindowFont.bold);
+using ControlDef = ControlDefOf<Kind, Picture>;
 
 // In creation order: a later control lies above an earlier one in the same container.
 std::span<const ControlDef> mainWindowControls();

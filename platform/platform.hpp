@@ -145,6 +145,20 @@ class Lifetime {
   virtual void endProgram() = 0;
 };
 
+// Some of a platform's parts; a null one is not given.
+struct Parts {
+  SettingsStore* settings = nullptr;
+  SoundPlayer* sound = nullptr;
+  DisplayMode* display = nullptr;
+  Screen* screen = nullptr;
+  EventPump* pump = nullptr;
+  TimerFactory* timers = nullptr;
+  Random* random = nullptr;
+  LinkOpener* links = nullptr;
+  Dialogs* dialogs = nullptr;
+  Lifetime* lifetime = nullptr;
+};
+
 struct Platform {
   SettingsStore& settings;
   SoundPlayer& sound;
@@ -156,6 +170,15 @@ struct Platform {
   LinkOpener& links;
   Dialogs& dialogs;
   Lifetime& lifetime;
+
+  // This platform with the given parts in place of its own.
+  Platform with(const Parts& given) const {
+    return Platform{given.settings ? *given.settings : settings, given.sound ? *given.sound : sound,
+                    given.display ? *given.display : display,    given.screen ? *given.screen : screen,
+                    given.pump ? *given.pump : pump,             given.timers ? *given.timers : timers,
+                    given.random ? *given.random : random,       given.links ? *given.links : links,
+                    given.dialogs ? *given.dialogs : dialogs,    given.lifetime ? *given.lifetime : lifetime};
+  }
 };
 
 }  // namespace platform

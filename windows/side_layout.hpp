@@ -2,9 +2,8 @@
 // position, size, caption, font and colours, like the main window's.
 #pragma once
 
-#include "controls/main_layout.hpp"
+#include "controls/control_def.hpp"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -25,20 +24,7 @@ enum class SidePicture { None, Icon32 };
 // What the desktop's dialogs use where a control names no font.
 inline constexpr ui::FontDef kToolkitFont{ui::Face::Sans, 8.25, false};
 
-struct SideControlDef {
-  std::string_view name;
-  int index = 0;  // 0 for a single control
-  SideKind kind = SideKind::Label;
-  std::string_view container;  // empty: the window's client area
-  int left = 0, top = 0, width = 0, height = 0;  // twips
-  std::string_view text;
-  ui::FontDef font = kToolkitFont;
-  std::uint32_t fore = ui::kNoColour;  // 0x00BBGGRR
-  std::uint32_t back = ui::kNoColour;
-  bool tabStop = true;
-  bool wordWrap = false;
-  SidePicture picture = SidePicture::None;
-};
+using SideControlDef = ui::ControlDefOf<SideKind, SidePicture>;
 
 // In creation order, which is also the order the focus moves in.
 std::span<const SideControlDef> optionsWindowControls();

@@ -1,5 +1,6 @@
 #include "windows/side_window.hpp"
 
+#include "controls/control_builder.hpp"
 #include "controls/widgets.hpp"
 #include "resources/art/pictures.hpp"
 
@@ -15,12 +16,6 @@
 namespace windows {
 
 namespace {
-
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QRect pixelRect(const SideControlDef& def) {
-  return QRect(ui::px(def.left), ui::px(def.top), ui::px(def.width), ui::px(def.height));
-}
 
 QPixmap pictureOf(SidePicture picture) {
   switch (picture) {
@@ -45,70 +40,52 @@ SideWindow::SideWindow(const MainContext& context, const QString& name) : c(cont
 }
 
 void SideWindow::build(std::span<const SideControlDef> controls) {
-  for (const SideControlDef& def : controls) {
-    QWidget* parent = this;
-    if (!def.container.empty()) {
-      parent = findChild<QWidget*>(qstring(def.container));
-      if (!parent) throw std::logic_error("container missing: " + std::string(def.container));
+  // Every control gets its colour, so none takes its frame's caption colour.
+  ui::ControlBuilder core(*this, *this, {.desktopTextWhereNone = true});
+  for (const SideControlDef& def : controls) core.build(def, pictureOf(def.picture), make);
+}
+
+QWidget* SideWindow::make(const SideControlDef& def, QWidget* parent, const QPixmap&) {
+  const QString text = ui::qstring(def.text);
+  switch (def.kind) {
+    case SideKind::Frame: {
+      auto* frame = new ui::CaptionFrame(parent);
+      frame->setCaption(text);
+      return frame;
     }
-    const QString text = qstring(def.text);
-    QWidget* widget = nullptr;
-    switch (def.kind) {
-      case SideKind::Frame: {
-        auto* frame = new ui::CaptionFrame(parent);
-        frame->setCaption(text);
-        widget = frame;
-        break;
+    case SideKind::Label: {
+      auto* label = new ui::TextLabel(parent);
+      label->setWordWrap(def.wordWrap);
+      label->setShrinkToFit(true);
+      label->setCaption(text);
+      if (def.back != ui::kNoColour) {
+        label->setAutoFillBackground(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, ui::bgrColor(def.back));
+        label->setPalette(p);
       }
-      case SideKind::Label: {
-        auto* label = new ui::TextLabel(parent);
-        label->setWordWrap(def.wordWrap);
-        label->setShrinkToFit(true);
-        label->setCaption(text);
-        if (def.back != ui::kNoColour) {
-          label->setAutoFillBackground(true);
-          QPalette p = label->palette();
-          p.setColor(QPalette::Window, ui::bgrColor(def.back));
-          label->setPalette(p);
-        }
-        widget = label;
-        break;
-      }
-      case SideKind::TextBox: widget = new ui::TextBox(parent); break;
-      case SideKind::Option: {
-        auto* option = new ui::OptionButton(parent);
-        option->setCaption(text);
-        widget = option;
-        break;
-      }
-      case SideKind::Button3D: {
-        auto* button = new ui::PictureButton(parent);
-        button->setCaption(text);
-        if (def.fore != ui::kNoColour) button->setTextColor(ui::bgrColor(def.fore));
-        widget = button;
-        break;
-      }
-      case SideKind::Button: widget = new QPushButton(text, parent); break;
-      case SideKind::Picture: {
-        auto* box = new ui::PictureBox(parent);
-        box->setAutoSize(true);
-        widget = box;
-        break;
-      }
+      return label;
     }
-    widget->setObjectName(ui::controlName(def.name, def.index));
-    widget->setFont(ui::fontOf(def.font));
-    // Set for every control, so none takes its frame's caption colour.
-    const QColor fore = def.fore != ui::kNoColour ? ui::bgrColor(def.fore) : QPalette().color(QPalette::WindowText);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::ButtonText, fore);
-    widget->setPalette(palette);
-    if (!def.tabStop) widget->setFocusPolicy(Qt::ClickFocus);
-    widget->setGeometry(pixelRect(def));
-    // A box sized to its picture keeps only the corner it was given.
-    if (auto* box = qobject_cast<ui::PictureBox*>(widget)) box->setPicture(pictureOf(def.picture));
+    case SideKind::TextBox: return new ui::TextBox(parent);
+    case SideKind::Option: {
+      auto* option = new ui::OptionButton(parent);
+      option->setCaption(text);
+      return option;
+    }
+    case SideKind::Button3D: {
+      auto* button = new ui::PictureButton(parent);
+      button->setCaption(text);
+      if (def.fore != ui::kNoColour) button->setTextColor(ui::bgrColor(def.fore));
+      return button;
+    }
+    case SideKind::Button: return new QPushButton(text, parent);
+    case SideKind::Picture: {
+      auto* box = new ui::PictureBox(parent);
+      box->setAutoSize(true);
+      return box;
+    }
   }
+  throw std::logic_error("control kind unknown: " + std::string(def.name));
 }
 
 void SideWindow::onClicked(QAbstractButton* button, const char* name, std::function<void()> body) {

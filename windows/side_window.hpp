@@ -43,6 +43,8 @@ class SideWindow : public QWidget {
 
  protected:
   void build(std::span<const SideControlDef> controls);
+  // The side windows' kinds of control.
+  static QWidget* make(const SideControlDef& def, QWidget* parent, const QPixmap& picture);
 
   // Runs a handler of this window through the gate.
   template <typename Body>

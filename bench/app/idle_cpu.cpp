@@ -7,8 +7,7 @@
 // default: the sound player suspends its stream at once when nothing plays
 // and closes it after 20 s of rest, so a settling time past that measures
 // the game resting for good.
-#include "platform/clock_seeded_random.hpp"
-#include "platform/qt_platform.hpp"
+#include "platform/desktop_platform.hpp"
 #include "platform/sound_player.hpp"
 #include "platform/virtual/virtual_platform.hpp"
 #include "ui/quelm.hpp"
@@ -56,21 +55,15 @@ int main(int argc, char** argv) {
   const int settleMs = argc > 2 ? std::max(0, static_cast<int>(std::atof(argv[2]) * 1000)) : 1500;
 
   QTemporaryDir home;
-  platform::QtSettingsStore settings(home.filePath(QStringLiteral("velmora.ini")));
-  platform::QtSoundPlayer sound;
   platform::RecordingDisplayMode display;  // never switch the screen of whoever runs this
-  platform::QtScreen screen;
-  platform::RealEventPump pump;
-  platform::QtTimerFactory timers;
-  platform::ClockSeededRandom random;
   platform::RecordingLinkOpener links;
-  platform::MessageBoxDialogs dialogs;
   platform::RecordingLifetime lifetime;
-  platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
+  const platform::DesktopPlatform desktop({.settingsPath = home.filePath(QStringLiteral("velmora.ini")),
+                                           .given = {.display = &display, .links = &links, .lifetime = &lifetime}});
 
   quelm window(desktop);
   window.Form_Load();
-  const bool device = sound.waitForOutput(3000);
+  const bool device = desktop.realSound()->waitForOutput(3000);
 
   QMap<QString, ThreadTime> start;
   // Let the start-up sound end and everything settle, then measure.

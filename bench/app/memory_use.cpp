@@ -49,10 +49,7 @@ int main(int argc, char** argv) {
 
   platform::VirtualPlatform vp;
   platform::QtSoundPlayer sound;
-  platform::Platform p = vp.platform();
-  platform::Platform desktop{p.settings, sound, p.display, p.screen, p.pump, p.timers, p.random, p.links, p.dialogs,
-                             p.lifetime};
-  quelm window(desktop);
+  quelm window(vp.platform().with({.sound = &sound}));
   window.Form_Load();
   const bool device = sound.waitForOutput(3000);
   settle(1500);

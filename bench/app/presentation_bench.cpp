@@ -11,7 +11,7 @@
 //   CountUpTickPainted/* the same, then the event loop paints the labels
 #include "game/rules/evaluation.hpp"
 #include "game/rules/outcome.hpp"
-#include "platform/clock_seeded_random.hpp"
+#include "platform/desktop_platform.hpp"
 #include "platform/qt_platform.hpp"
 #include "presentation/win_count_up.hpp"
 #include "presentation/win_line_flasher.hpp"
@@ -63,18 +63,11 @@ class NoEnd final : public platform::Lifetime {
 // The main window on the desktop, shown and drawn once.
 struct RealWindow {
   QTemporaryDir dir;
-  platform::QtSettingsStore settings{dir.filePath(QStringLiteral("velmora.ini"))};
   Silence sound;
-  platform::XRandrBackend modes;
-  platform::ModeSwitcher display{modes};
-  platform::QtScreen screen;
   TimedPump pump;
-  platform::QtTimerFactory timers;
-  platform::ClockSeededRandom random;
-  platform::DesktopLinkOpener links;
-  platform::MessageBoxDialogs dialogs;
   NoEnd lifetime;
-  platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
+  platform::DesktopPlatform desktop{{.settingsPath = dir.filePath(QStringLiteral("velmora.ini")),
+                                     .given = {.sound = &sound, .pump = &pump, .lifetime = &lifetime}}};
   quelm window{desktop};
 
   RealWindow() {

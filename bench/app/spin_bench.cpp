@@ -45,17 +45,11 @@ class TimedPump final : public platform::EventPump {
 };
 
 struct RealWindow {
-  platform::MemorySettingsStore settings;
-  platform::RecordingSoundPlayer sound;
-  platform::RecordingDisplayMode display;
+  platform::VirtualPlatform standIns;
   platform::QtScreen screen;
   TimedPump pump;
   platform::QtTimerFactory timers;
-  platform::ScriptedRandom random;
-  platform::RecordingLinkOpener links;
-  platform::RecordingDialogs dialogs;
-  platform::RecordingLifetime lifetime;
-  platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
+  platform::Platform desktop = standIns.platform().with({.screen = &screen, .pump = &pump, .timers = &timers});
   std::unique_ptr<quelm> window;
 
   RealWindow() {

@@ -8,9 +8,7 @@
 //   window built                the controls and their pictures, fonts
 //   Form_Load                   the mode switch, show, sounds, the record
 //   first paint                 the event loop until the window is painted
-#include "platform/clock_seeded_random.hpp"
-#include "platform/qt_platform.hpp"
-#include "platform/sound_player.hpp"
+#include "platform/desktop_platform.hpp"
 #include "ui/game_style.hpp"
 #include "ui/quelm.hpp"
 
@@ -70,18 +68,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(new ui::GameStyle);
   mark("application object");
 
-  platform::QtSettingsStore settings(platform::QtSettingsStore::defaultPath(QStringLiteral("velmora")));
-  platform::QtSoundPlayer sound;
-  platform::XRandrBackend displayBackend;
-  platform::ModeSwitcher display(displayBackend);
-  platform::QtScreen screen;
-  platform::RealEventPump pump;
-  platform::QtTimerFactory timers;
-  platform::ClockSeededRandom random;
-  platform::DesktopLinkOpener links;
-  platform::MessageBoxDialogs dialogs;
-  platform::ProcessLifetime lifetime;
-  platform::Platform desktop{settings, sound, display, screen, pump, timers, random, links, dialogs, lifetime};
+  const platform::DesktopPlatform real;
+  const platform::Platform desktop = real.platform();
   mark("platform");
 
   quelm window(desktop);
@@ -95,6 +83,6 @@ int main(int argc, char** argv) {
   while (!paint.seen && wait.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   QCoreApplication::processEvents();
   mark("events after the first paint handled");
-  display.restoreDisplayMode();
+  desktop.display.restoreDisplayMode();
   return 0;
 }

@@ -16,9 +16,7 @@ namespace {
 struct RealTimeWindow {
   platform::VirtualPlatform vp;
   platform::RealEventPump pump;
-  platform::Platform desktop{vp.settings, vp.sound, vp.display, vp.screen, pump,
-                             vp.time,     vp.random, vp.links, vp.dialogs, vp.lifetime};
-  quelm window{desktop};
+  quelm window{vp.platform().with({.pump = &pump})};
 
   RealTimeWindow() {
     window.Form_Load();

@@ -39,9 +39,7 @@ class TerminationTest : public ::testing::Test {
   platform::VirtualPlatform vp;
   FakeModeBackend display;
   platform::ModeSwitcher switcher{display};
-  platform::Platform platform{vp.settings, vp.sound, switcher, vp.screen, vp.time,
-                              vp.time,     vp.random, vp.links, vp.dialogs, vp.lifetime};
-  quelm window{platform};
+  quelm window{vp.platform().with({.display = &switcher})};
 };
 
 TEST_F(TerminationTest, ASignalDuringStartUpPutsTheDisplayBackAndSavesNothing) {

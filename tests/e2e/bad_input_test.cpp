@@ -2,6 +2,7 @@
 // files edited by hand or damaged, a store it cannot write, no sound device,
 // a display that offers no other mode, and two copies on one record.
 #include "tests/e2e/end_to_end.hpp"
+#include "tests/e2e/x_desktop.hpp"
 
 #include "controls/widgets.hpp"
 
@@ -201,43 +202,10 @@ TEST_F(BadInput, NoSoundDevicePlaysInSilence) {
   EXPECT_EQ(saved->number("wager"), 40);
 }
 
-// An X server of our own, on a display number it picks itself.
-class PrivateServer {
- public:
-  explicit PrivateServer(const QStringList& options) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) return;
-    server_.setProcessChannelMode(QProcess::SeparateChannels);
-    server_.setStandardErrorFile(QProcess::nullDevice());
-    server_.start(xvfb, QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"} +
-                            options);
-    if (!server_.waitForStarted(5000)) return;
-    QByteArray number;
-    waitFor(
-        [&] {
-          server_.waitForReadyRead(50);
-          number += server_.readAllStandardOutput();
-          return number.endsWith('\n') || server_.state() == QProcess::NotRunning;
-        },
-        10s);
-    if (number.endsWith('\n')) name_ = ":" + number.trimmed();
-  }
-  ~PrivateServer() {
-    if (server_.state() == QProcess::NotRunning) return;
-    server_.terminate();
-    if (!server_.waitForFinished(5000)) server_.kill();
-  }
-  QByteArray name() const { return name_; }
-
- private:
-  QProcess server_;
-  QByteArray name_;
-};
-
 // The game asks for 800 x 600 at start-up and 640 x 480 from the options
 // window; a display that offers neither stays as it is, and the game plays.
 TEST_F(BadInput, ADisplayThatRefusesEveryModeIsLeftAsItIs) {
-  PrivateServer noRandR({"-extension", "RANDR"});
+  PrivateDisplay noRandR({"-extension", "RANDR"});
   if (noRandR.name().isEmpty()) GTEST_SKIP() << "no Xvfb to start a display without RandR";
   struct Case {
     const char* what;

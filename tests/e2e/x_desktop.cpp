@@ -19,29 +19,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QByteArray property(Display* d, Window w, const char* name, Atom type) {
-  const Atom atom = XInternAtom(d, name, True);
-  if (atom == None) return {};
-  Atom actual = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  QByteArray bytes;
-  if (XGetWindowProperty(d, w, atom, 0, 1 << 16, False, type, &actual, &format, &count, &after, &data) == Success &&
-      data && actual != None)
-    // Xlib hands 32-bit items over as longs.
-    bytes = QByteArray(reinterpret_cast<const char*>(data),
-                       static_cast<qsizetype>(count * (format == 32 ? sizeof(long) : format / 8)));
-  if (data) XFree(data);
-  return bytes;
-}
-
 QString titleOf(Display* d, Window w) {
-  return QString::fromUtf8(property(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False)));
+  return QString::fromUtf8(windowProperty(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False)));
 }
 
 qint64 pidOf(Display* d, Window w) {
-  const QByteArray pid = property(d, w, "_NET_WM_PID", XA_CARDINAL);
+  const QByteArray pid = windowProperty(d, w, "_NET_WM_PID", XA_CARDINAL);
   if (pid.size() < static_cast<qsizetype>(sizeof(long))) return 0;
   return *reinterpret_cast<const long*>(pid.constData());
 }
@@ -74,12 +57,13 @@ bool viewable(Display* d, Window w) {
 
 // ---------------------------------------------------------------- servers
 
-PrivateDisplay::PrivateDisplay() {
+PrivateDisplay::PrivateDisplay(const QStringList& options) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) return;
   server_.setProcessChannelMode(QProcess::SeparateChannels);
   server_.setStandardErrorFile(QProcess::nullDevice());
-  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"});
+  server_.start(xvfb, QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"} +
+                          options);
   if (!server_.waitForStarted(5000)) return;
   QByteArray number;
   waitFor(
@@ -118,7 +102,7 @@ WindowManager::WindowManager(const QByteArray& display) {
   running_ = waitFor(
       [&] {
         return wm_.state() == QProcess::Running &&
-               !property(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
+               !windowProperty(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).isEmpty();
       },
       10s);
   XCloseDisplay(d);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -15,10 +16,11 @@ typedef struct _XDisplay Display;
 
 namespace e2e {
 
-// Xvfb at the test display's size and resolution; gone when this goes.
+// Xvfb at the test display's size and resolution, with any further options
+// of the server's; gone when this goes.
 class PrivateDisplay {
  public:
-  PrivateDisplay();
+  explicit PrivateDisplay(const QStringList& options = {});
   ~PrivateDisplay();
   // ":N", or empty when the server could not be started.
   QByteArray name() const { return name_; }

@@ -14,7 +14,28 @@ namespace e2e {
 
 namespace {
 
-QByteArray property(Display* d, Window w, const char* name, Atom type) {
+QString titleOf(Display* d, Window w) {
+  const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+  const QByteArray name = windowProperty(d, w, "_NET_WM_NAME", utf8);
+  if (!name.isNull()) return QString::fromUtf8(name);
+  XTextProperty text{};
+  QString title;
+  if (XGetWMName(d, w, &text) && text.value) {
+    title = QString::fromLatin1(reinterpret_cast<const char*>(text.value), static_cast<qsizetype>(text.nitems));
+    XFree(text.value);
+  }
+  return title;
+}
+
+qint64 pidOf(Display* d, Window w) {
+  const QByteArray pid = windowProperty(d, w, "_NET_WM_PID", XA_CARDINAL);
+  if (pid.size() < static_cast<qsizetype>(sizeof(long))) return 0;
+  return *reinterpret_cast<const long*>(pid.constData());
+}
+
+}  // namespace
+
+QByteArray windowProperty(Display* d, unsigned long w, const char* name, unsigned long type) {
   const Atom atom = XInternAtom(d, name, True);
   if (atom == None) return {};
   Atom actual = None;
@@ -30,27 +51,6 @@ QByteArray property(Display* d, Window w, const char* name, Atom type) {
   if (data) XFree(data);
   return bytes;
 }
-
-QString titleOf(Display* d, Window w) {
-  const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-  const QByteArray name = property(d, w, "_NET_WM_NAME", utf8);
-  if (!name.isNull()) return QString::fromUtf8(name);
-  XTextProperty text{};
-  QString title;
-  if (XGetWMName(d, w, &text) && text.value) {
-    title = QString::fromLatin1(reinterpret_cast<const char*>(text.value), static_cast<qsizetype>(text.nitems));
-    XFree(text.value);
-  }
-  return title;
-}
-
-qint64 pidOf(Display* d, Window w) {
-  const QByteArray pid = property(d, w, "_NET_WM_PID", XA_CARDINAL);
-  if (pid.size() < static_cast<qsizetype>(sizeof(long))) return 0;
-  return *reinterpret_cast<const long*>(pid.constData());
-}
-
-}  // namespace
 
 XScreen::XScreen(const QByteArray& name) : display_(XOpenDisplay(name.isEmpty() ? nullptr : name.constData())) {
   if (!display_) return;

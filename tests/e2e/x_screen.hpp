@@ -2,6 +2,7 @@
 // and owners, and its pixels. Puts the pointer back where it found it.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -14,6 +15,10 @@
 typedef struct _XDisplay Display;
 
 namespace e2e {
+
+// A window's property of the given type as the server holds it, 32-bit
+// items as longs; empty when the window has none.
+QByteArray windowProperty(Display* d, unsigned long window, const char* name, unsigned long type);
 
 struct XWindow {
   unsigned long id = 0;

@@ -278,8 +278,7 @@ TEST(ExecuteLink, ReportsEveryFailedHandOverAndAlwaysGivesTheArrowBack) {
     WatchingDialogs dialogs(vp.screen);
     links.succeed = k.succeed;
     links.error = k.error;
-    const platform::Platform p{vp.settings, vp.sound, vp.display, vp.screen, vp.time, vp.time,
-                               vp.random,   links,    dialogs,    vp.lifetime};
+    const platform::Platform p = vp.platform().with({.links = &links, .dialogs = &dialogs});
     ui::EventGate gate(vp.time, {});
     executeLink(p, gate, QStringLiteral("https://a.example/x"));
     EXPECT_TRUE(links.busyDuring);
@@ -298,8 +297,7 @@ TEST(ExecuteLink, TheArrowComesBackWhenTheHandOverFailsUnforeseen) {
   platform::VirtualPlatform vp;
   WatchingLinks links(vp.screen);
   links.fails = true;
-  const platform::Platform p{vp.settings, vp.sound, vp.display, vp.screen, vp.time, vp.time,
-                             vp.random,   links,    vp.dialogs, vp.lifetime};
+  const platform::Platform p = vp.platform().with({.links = &links});
   ui::EventGate gate(vp.time, {});
   EXPECT_THROW(executeLink(p, gate, QStringLiteral("https://a.example/x")), std::runtime_error);
   EXPECT_TRUE(links.busyDuring);
