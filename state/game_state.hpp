@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/rules/outcome.hpp"
+#include "state/player_record.hpp"
 
 #include <QList>
 #include <QString>
@@ -11,16 +12,9 @@
 #include <cstdint>
 
 struct GameState {
-  // Player record of the current machine.
-  std::int32_t bank = 0;
-  std::int32_t totalWon = 0;
-  std::int32_t totalWagered = 0;
-  std::int32_t amountInvested = 0;
-  std::int32_t gamesPlayed = 0;
-  std::int16_t winRoll = 0;
-  std::int16_t reelSpeed = 0;
-  QString currentMachine = QStringLiteral("1");
-  QString currentPlayer;
+  // The current machine, 1 to 6, and its player record.
+  int currentMachine = 1;
+  PlayerRecord record;
   // The last save of the current machine's record failed: the record in
   // memory is the only whole copy until a save succeeds.
   bool recordUnsaved = false;
