@@ -86,7 +86,7 @@ void CardPicks::lost() {
   c.gate.pause(3000);
 
   k.pandouble->hide();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   k.LABWIN->setCaption(QStringLiteral("No Win"));
   k.lblwin->setCaption(QStringLiteral(" "));
   ending.endNow();

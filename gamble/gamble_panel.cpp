@@ -13,7 +13,7 @@ GamblePanel::GamblePanel(const MainContext& context) : c(context) {
 void GamblePanel::payStake() {
   GameState& s = c.state;
   if (!s.stakeHeld) return;
-  rules::collectStake(s.bank, s.totalWon, s.amountAtRisk, s.amountStaked);
+  rules::collectStake(s.record.bank, s.record.totalWon, s.amountAtRisk, s.amountStaked);
   s.stakeHeld = false;
 }
 
@@ -55,10 +55,10 @@ void GamblePanel::doublebutton_Click() {
 
   // Taken even from a credit emptied since the win: the labels go negative
   // and collect puts it back.
-  rules::checkedAdd(s.bank, -static_cast<std::int64_t>(s.amountAtRisk));
+  rules::checkedAdd(s.record.bank, -static_cast<std::int64_t>(s.amountAtRisk));
   s.stakeHeld = true;
   ending.keepOpen();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   c.gate.letPendingEventsRun();
 }
 
@@ -73,7 +73,7 @@ void GamblePanel::cancelbet_Click() {
   k.doublebutton->setEnabled(false);
   payStake();
   c.platform.sound.play(c.sounds.sndWave102);
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   k.LABWIN->setCaption(QString::number(s.amountAtRisk));
   k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));
   ending.endNow();

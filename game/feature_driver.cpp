@@ -62,7 +62,7 @@ void FeatureDriver::closeFeature() {
   k.Timerwincounter->setEnabled(false);
   round.giveBack();
   creditTotal();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   k.doublebutton->setEnabled(true);
   k.Timerfeature->setEnabled(false);
   k.Timer4->setEnabled(false);
@@ -79,7 +79,7 @@ void FeatureDriver::endAfterAFailedClose() {
   k.Timerwincounter->setEnabled(false);
   // Credited once: the failure may have come after the credit.
   if (s.freeGameNumber > 0 || s.featureWon()) creditTotal();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   k.doublebutton->setEnabled(true);
 }
 
@@ -87,7 +87,7 @@ void FeatureDriver::creditTotal() {
   GameState& s = c.state;
   s.freeGameNumber = 0;
   s.featureTrigger = 0;
-  rules::creditFeatureTotal(s.bank, s.totalWon, s.featureTotal, s.featurePayCounted);
+  rules::creditFeatureTotal(s.record.bank, s.record.totalWon, s.featureTotal, s.featurePayCounted);
   s.lastFeatureWin = s.featureTotal;
   s.featurePayCounted = 0;
   s.freeGamesInTotal = 0;

@@ -32,14 +32,14 @@ int betButtonOf(int betPerLine) {
 
 }  // namespace
 
-bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.bank; }
+bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.record.bank; }
 
 void RoundControls::COINSIN_Click() {
   GameState& s = c.state;
   c.controls.pannomoney->hide();
-  rules::checkedAdd(s.bank, kCoinsPerClick);
-  rules::checkedAdd(s.amountInvested, kCoinsPerClick);
-  c.controls.showCredit(s.bank);
+  rules::checkedAdd(s.record.bank, kCoinsPerClick);
+  rules::checkedAdd(s.record.amountInvested, kCoinsPerClick);
+  c.controls.showCredit(s.record.bank);
   c.controls.refresh();
   s.keyShortcutOn = true;
 }
@@ -51,17 +51,17 @@ void RoundControls::mnuquickcredit_Click() {
   // Refused before the message shows, not added and taken back after it:
   // while it shows the credit is already what the refusal leaves, so a close
   // there saves no coins that were never given.
-  if (static_cast<std::int64_t>(s.bank) + kQuickCredit > kQuickCreditLimit) {
+  if (static_cast<std::int64_t>(s.record.bank) + kQuickCredit > kQuickCreditLimit) {
     c.gate.message([&] {
       c.platform.dialogs.information(c.controls.window, QString::fromLatin1(kQuickCreditTitle),
                                      quickCreditLimitMessage());
     });
     return;
   }
-  rules::checkedAdd(s.bank, kQuickCredit);
+  rules::checkedAdd(s.record.bank, kQuickCredit);
   c.controls.pannomoney->hide();
-  rules::checkedAdd(s.amountInvested, kQuickCredit);
-  c.controls.showCredit(s.bank);
+  rules::checkedAdd(s.record.amountInvested, kQuickCredit);
+  c.controls.showCredit(s.record.bank);
   s.keyShortcutOn = true;
 }
 
@@ -69,9 +69,9 @@ void RoundControls::mnuzerocredit_Click() {
   GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
   c.platform.sound.play(c.sounds.sndWave117);
-  rules::checkedAdd(s.amountInvested, -static_cast<std::int64_t>(s.bank));
-  s.bank = 0;
-  c.controls.showCredit(s.bank);
+  rules::checkedAdd(s.record.amountInvested, -static_cast<std::int64_t>(s.record.bank));
+  s.record.bank = 0;
+  c.controls.showCredit(s.record.bank);
 }
 
 void RoundControls::payline_Click(int i) {
@@ -142,7 +142,7 @@ void RoundControls::play_Click(int i) {
   ctl.Timerwincounter->setEnabled(false);
   // The count-up would have shown the credit with the last win at its end;
   // cut short, it leaves that to us.
-  if (countingUp) ctl.showCredit(s.bank);
+  if (countingUp) ctl.showCredit(s.record.bank);
   ctl.doublebutton->setEnabled(false);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};

@@ -44,7 +44,7 @@ void Settlement::payOwedOnClose() {
 }
 
 void Settlement::creditWin() {
-  rules::checkedAdd(c.state.bank, c.state.spinWin);
+  rules::checkedAdd(c.state.record.bank, c.state.spinWin);
   winOwed_ = false;
 }
 
@@ -62,7 +62,7 @@ void Settlement::settleSpin() {
   GameState& s = c.state;
   ui::MainControls& ctl = c.controls;
 
-  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
   s.featureTotal = 0;
   s.spinWin = 0;
   s.amountAtRisk = 0;
@@ -75,24 +75,24 @@ void Settlement::settleSpin() {
   // Statistics, then the bet. Each sum that would overflow is skipped, and
   // only what was booked is taken back by the payout cap.
   const int totalBet = s.betPerLine * s.linesPlayed;
-  wonBooked_ = rules::checkedAdd(s.totalWon, s.spinWin);
-  const bool wagerBooked = rules::checkedAdd(s.totalWagered, totalBet);
-  const bool gameBooked = rules::checkedAdd(s.gamesPlayed, 1);
-  const bool betTaken = rules::checkedAdd(s.bank, -totalBet);
+  wonBooked_ = rules::checkedAdd(s.record.totalWon, s.spinWin);
+  const bool wagerBooked = rules::checkedAdd(s.record.totalWagered, totalBet);
+  const bool gameBooked = rules::checkedAdd(s.record.gamesPlayed, 1);
+  const bool betTaken = rules::checkedAdd(s.record.bank, -totalBet);
   winOwed_ = true;
 
-  ctl.showCredit(s.bank);
+  ctl.showCredit(s.record.bank);
   ctl.LABLAST->setCaption(QString::number(totalBet));
   ctl.lbllast->setCaption(money(totalBet));
 
-  const double ratio = rules::payoutCapRatio(s.totalWon, s.betPerLine, s.totalWagered);
+  const double ratio = rules::payoutCapRatio(s.record.totalWon, s.betPerLine, s.record.totalWagered);
   if (rules::payoutCapDiscards(s.featureTrigger, ratio)) {
     // Nothing of this game has been seen: play another in its place.
     s.featureTrigger = 0;
-    if (wagerBooked) rules::checkedAdd(s.totalWagered, -totalBet);
-    if (wonBooked_) rules::checkedAdd(s.totalWon, -static_cast<std::int64_t>(s.spinWin));
-    if (betTaken) rules::checkedAdd(s.bank, totalBet);
-    if (gameBooked) rules::checkedAdd(s.gamesPlayed, -1);
+    if (wagerBooked) rules::checkedAdd(s.record.totalWagered, -totalBet);
+    if (wonBooked_) rules::checkedAdd(s.record.totalWon, -static_cast<std::int64_t>(s.spinWin));
+    if (betTaken) rules::checkedAdd(s.record.bank, totalBet);
+    if (gameBooked) rules::checkedAdd(s.record.gamesPlayed, -1);
     s.spinWin = 0;
     s.outcome.scatterCount = 0;
     winOwed_ = false;

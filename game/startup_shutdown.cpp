@@ -53,12 +53,12 @@ void StartupShutdown::Form_Load() {
   s.currentMachine = QStringLiteral("1");
   loadPlayerRecord(s, p.settings);
 
-  ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.currentPlayer);
-  c.controls.showCredit(s.bank);
+  ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.record.currentPlayer);
+  c.controls.showCredit(s.record.bank);
   p.screen.setBusyPointer(false);
 
   s.linesPlayed = 20;
-  if (s.reelSpeed < 1) s.reelSpeed = 1;
+  if (s.record.reelSpeed < 1) s.record.reelSpeed = 1;
 
   p.sound.play(c.sounds.sndWave101);
   c.controls.play[1]->setFocus();

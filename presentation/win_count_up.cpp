@@ -25,11 +25,11 @@ void WinCountUp::baseMode() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;
   const pr::CountTick tick =
-      pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.winRoll != 0, k.Timer1->isEnabled());
+      pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.record.winRoll != 0, k.Timer1->isEnabled());
   if (tick.ended) {
     showWin(s.spinWin);
     // The pay went into the credit at settlement; the player sees it now.
-    k.showCredit(s.bank);
+    k.showCredit(s.record.bank);
     k.Timerwincounter->setEnabled(false);
     s.winCountShown = 0;
     s.winCountStep = 0;

@@ -42,8 +42,8 @@ QString makeStore(const QTemporaryDir& dir, qsizetype size) {
 GameState aRecord() {
   GameState state;
   state.currentMachine = QStringLiteral("1");
-  state.bank = 150;
-  state.currentPlayer = QStringLiteral("Ann");
+  state.record.bank = 150;
+  state.record.currentPlayer = QStringLiteral("Ann");
   return state;
 }
 

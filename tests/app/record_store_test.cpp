@@ -103,17 +103,17 @@ class PlayerRecordTest : public ::testing::Test {
 };
 
 TEST_F(PlayerRecordTest, EmptyStoreChangesNothingAndRunsTheFailureActionPerNumber) {
-  state.bank = 77;
-  state.reelSpeed = 4;
-  state.currentPlayer = QStringLiteral("old");
+  state.record.bank = 77;
+  state.record.reelSpeed = 4;
+  state.record.currentPlayer = QStringLiteral("old");
   int failures = 0;
   testing::internal::CaptureStderr();
   loadPlayerRecord(state, settings, [&] { ++failures; });
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // a first run is nothing to report
   EXPECT_EQ(failures, 7);
-  EXPECT_EQ(state.bank, 77);
-  EXPECT_EQ(state.reelSpeed, 4);
-  EXPECT_TRUE(state.currentPlayer.isEmpty());
+  EXPECT_EQ(state.record.bank, 77);
+  EXPECT_EQ(state.record.reelSpeed, 4);
+  EXPECT_TRUE(state.record.currentPlayer.isEmpty());
 }
 
 TEST_F(PlayerRecordTest, ReadsEachKeyOnItsOwn) {
@@ -125,33 +125,33 @@ TEST_F(PlayerRecordTest, ReadsEachKeyOnItsOwn) {
   store("bank", "-150");
   store("games", "9999999999");  // beyond 32 bits
   store("currentplayer", "Mixed Case");
-  state.reelSpeed = 8;
-  state.totalWagered = 11;
-  state.gamesPlayed = 3;
+  state.record.reelSpeed = 8;
+  state.record.totalWagered = 11;
+  state.record.gamesPlayed = 3;
   std::vector<std::int16_t> speedWhenFailing;
-  loadPlayerRecord(state, settings, [&] { speedWhenFailing.push_back(state.reelSpeed); });
+  loadPlayerRecord(state, settings, [&] { speedWhenFailing.push_back(state.record.reelSpeed); });
 
-  EXPECT_EQ(state.winRoll, 2);
-  EXPECT_EQ(state.reelSpeed, 8);
-  EXPECT_EQ(state.amountInvested, 300);
-  EXPECT_EQ(state.totalWagered, 11);
-  EXPECT_EQ(state.totalWon, -5);
-  EXPECT_EQ(state.bank, -150);
-  EXPECT_EQ(state.gamesPlayed, 3);
-  EXPECT_EQ(state.currentPlayer, QStringLiteral("Mixed Case"));
+  EXPECT_EQ(state.record.winRoll, 2);
+  EXPECT_EQ(state.record.reelSpeed, 8);
+  EXPECT_EQ(state.record.amountInvested, 300);
+  EXPECT_EQ(state.record.totalWagered, 11);
+  EXPECT_EQ(state.record.totalWon, -5);
+  EXPECT_EQ(state.record.bank, -150);
+  EXPECT_EQ(state.record.gamesPlayed, 3);
+  EXPECT_EQ(state.record.currentPlayer, QStringLiteral("Mixed Case"));
   EXPECT_EQ(speedWhenFailing.size(), 3u);  // reelspeed, wager, games
 }
 
 TEST_F(PlayerRecordTest, WritesAllEightKeysInOrderAsPlainText) {
   state.currentMachine = QStringLiteral("3");
-  state.winRoll = 1;
-  state.reelSpeed = 10;
-  state.amountInvested = 5000;
-  state.totalWagered = 400;
-  state.totalWon = 150;
-  state.bank = -150;
-  state.gamesPlayed = 2;
-  state.currentPlayer = QStringLiteral("Ann, the 2nd");
+  state.record.winRoll = 1;
+  state.record.reelSpeed = 10;
+  state.record.amountInvested = 5000;
+  state.record.totalWagered = 400;
+  state.record.totalWon = 150;
+  state.record.bank = -150;
+  state.record.gamesPlayed = 2;
+  state.record.currentPlayer = QStringLiteral("Ann, the 2nd");
   EXPECT_TRUE(savePlayerRecord(state, settings));
   EXPECT_EQ(settings.writes, (QStringList{"player3/winroll", "player3/reelspeed", "player3/amountinvested",
                                           "player3/wager", "player3/total", "player3/bank", "player3/games",
@@ -162,17 +162,17 @@ TEST_F(PlayerRecordTest, WritesAllEightKeysInOrderAsPlainText) {
   GameState back;
   back.currentMachine = QStringLiteral("3");
   loadPlayerRecord(back, settings);
-  EXPECT_EQ(back.bank, -150);
-  EXPECT_EQ(back.amountInvested, 5000);
-  EXPECT_EQ(back.currentPlayer, state.currentPlayer);
+  EXPECT_EQ(back.record.bank, -150);
+  EXPECT_EQ(back.record.amountInvested, 5000);
+  EXPECT_EQ(back.record.currentPlayer, state.record.currentPlayer);
   EXPECT_FALSE(settings.contains("player1", "bank"));
 }
 
 TEST_F(PlayerRecordTest, AValueThatFailsToReadIsOverwrittenByTheNextSave) {
   store("bank", "3000000000");
-  state.bank = 25;
+  state.record.bank = 25;
   loadPlayerRecord(state, settings);
-  EXPECT_EQ(state.bank, 25);
+  EXPECT_EQ(state.record.bank, 25);
   savePlayerRecord(state, settings);
   EXPECT_EQ(settings.values.value("player1/bank"), QStringLiteral("25"));
 }
@@ -188,7 +188,7 @@ TEST_F(PlayerRecordTest, AFailedSaveIsReported) {
 
 TEST_F(PlayerRecordTest, TheRecordIsOneChangeAndAKeyThatFailsStopsNoOther) {
   settings.failingKeys = QStringList{"player1/bank"};
-  state.bank = 5;
+  state.record.bank = 5;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(savePlayerRecord(state, settings));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -244,7 +244,7 @@ TEST(FailedSave, IsToldOncePerKindWithTheFileAndTheReason) {
 
 TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
   settings.unreadable = QStringLiteral("/home/ann/.config/velmora.ini: Permission denied");
-  state.bank = 3;
+  state.record.bank = 3;
   int failures = 0;
   testing::internal::CaptureStderr();
   loadPlayerRecord(state, settings, [&] { ++failures; });
@@ -252,7 +252,7 @@ TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
             "quelmar: could not read the settings store (/home/ann/.config/velmora.ini: Permission denied); "
             "machine 1 goes on without its saved record\n");
   EXPECT_EQ(failures, 7);
-  EXPECT_EQ(state.bank, 3);
+  EXPECT_EQ(state.record.bank, 3);
 }
 
 // Root reads and writes whatever it likes; a test of refused access takes
@@ -332,13 +332,13 @@ TEST_F(IniStoreTest, ReadsAFileEditedByHand) {
   file.close();
   platform::QtSettingsStore store(path());
   GameState state;
-  state.totalWagered = 9;
-  state.gamesPlayed = 4;
+  state.record.totalWagered = 9;
+  state.record.gamesPlayed = 4;
   loadPlayerRecord(state, store);
-  EXPECT_EQ(state.bank, 12);
-  EXPECT_EQ(state.totalWagered, 9);
-  EXPECT_EQ(state.gamesPlayed, 4);
-  EXPECT_EQ(state.currentPlayer, "Bob");
+  EXPECT_EQ(state.record.bank, 12);
+  EXPECT_EQ(state.record.totalWagered, 9);
+  EXPECT_EQ(state.record.gamesPlayed, 4);
+  EXPECT_EQ(state.record.currentPlayer, "Bob");
 }
 
 TEST_F(IniStoreTest, AnEmptyOrMissingFileReadsAsEmpty) {
@@ -363,14 +363,14 @@ namespace {
 GameState aRecord() {
   GameState state;
   state.currentMachine = QStringLiteral("1");
-  state.winRoll = 1;
-  state.reelSpeed = 4;
-  state.amountInvested = 5000;
-  state.totalWagered = 400;
-  state.totalWon = 150;
-  state.bank = -150;
-  state.gamesPlayed = 2;
-  state.currentPlayer = QStringLiteral("Ann, \"the\" 2nd");
+  state.record.winRoll = 1;
+  state.record.reelSpeed = 4;
+  state.record.amountInvested = 5000;
+  state.record.totalWagered = 400;
+  state.record.totalWon = 150;
+  state.record.bank = -150;
+  state.record.gamesPlayed = 2;
+  state.record.currentPlayer = QStringLiteral("Ann, \"the\" 2nd");
   return state;
 }
 
@@ -441,7 +441,7 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   put(path(), before);
   ASSERT_TRUE(QFile::setPermissions(path(), QFile::WriteOwner));
   GameState state;
-  state.bank = 9;
+  state.record.bank = 9;
   int failures = 0;
   bool saved = true;
   std::string err;
@@ -455,7 +455,7 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   }
   QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(failures, 7);
-  EXPECT_EQ(state.bank, 9);
+  EXPECT_EQ(state.record.bank, 9);
   EXPECT_FALSE(saved);
   EXPECT_EQ(err, "quelmar: could not read the settings store (" + path().toStdString() +
                      ": Permission denied); machine 1 goes on without its saved record\n"
@@ -515,7 +515,7 @@ TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
   platform::QtSettingsStore store(path());
   GameState state;
   loadPlayerRecord(state, store);
-  EXPECT_EQ(state.bank, 150);
+  EXPECT_EQ(state.record.bank, 150);
   EXPECT_TRUE(savePlayerRecord(aRecord(), store));
 
   const QByteArray after = contents(path());
@@ -524,8 +524,8 @@ TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
   platform::QtSettingsStore again(path());
   GameState back;
   loadPlayerRecord(back, again);
-  EXPECT_EQ(back.bank, -150);
-  EXPECT_EQ(back.currentPlayer, aRecord().currentPlayer);
+  EXPECT_EQ(back.record.bank, -150);
+  EXPECT_EQ(back.record.currentPlayer, aRecord().record.currentPlayer);
 }
 
 TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {

@@ -50,10 +50,10 @@ inline void settleBaseGame(quelm& w, const std::array<int, 5>& stops, int betPer
   // The settlement, without the payout cap and the spin.
   rules::evaluateBaseGame(s.outcome, betPerLine, linesPlayed, {s.spinWin, s.winLine, s.winShape, s.currentLine});
   const int totalBet = betPerLine * linesPlayed;
-  s.totalWon += s.spinWin;
-  s.totalWagered += totalBet;
-  s.bank -= totalBet;
-  k.showCredit(s.bank);
+  s.record.totalWon += s.spinWin;
+  s.record.totalWagered += totalBet;
+  s.record.bank -= totalBet;
+  k.showCredit(s.record.bank);
   if (s.spinWin > 0) {
     k.Timerwincounter->setEnabled(true);
     k.Timer1->setEnabled(true);
@@ -68,7 +68,7 @@ inline void settleBaseGame(quelm& w, const std::array<int, 5>& stops, int betPer
     s.outcome.scatterCount = 0;
     return;
   }
-  s.bank += s.spinWin;
+  s.record.bank += s.spinWin;
   if (s.spinWin > 0) s.winCountStep = 1;
 }
 

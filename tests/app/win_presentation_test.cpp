@@ -37,7 +37,7 @@ class WinPresentationTest : public WindowTest {
     WindowTest::SetUp();
     w().Form_Load();
     // The count-up on; a new record has it off.
-    s().winRoll = 1;
+    s().record.winRoll = 1;
   }
 
   // "+" when all six segments show, "-" when none does.
@@ -318,7 +318,7 @@ TEST_F(WinPresentationTest, TheWalkingWildTurnsIntoTheOrcaOnceThenSpouts) {
 // ------------------------------------------------------------ count-up
 
 TEST_F(WinPresentationTest, BaseCountUpShowsTheCreditOnlyAtTheEnd) {
-  s().bank = 1000;
+  s().record.bank = 1000;
   test::settleBaseGame(w(), kLine7Only, 2);  // 10 coins, flasher on
   ASSERT_EQ(s().spinWin, 10);
   c().Timerfeature->setEnabled(true);
@@ -349,7 +349,7 @@ TEST_F(WinPresentationTest, BaseCountUpWithoutFlashingAndWithWinRollOff) {
       {0, {"60"}},
   };
   for (const Case& k : cases) {
-    s().winRoll = k.winRoll;
+    s().record.winRoll = k.winRoll;
     test::settleBaseGame(w(), kClamsOnly);
     const auto captions = winCaptions(350);
     EXPECT_EQ(captions, k.captions) << k.winRoll;
@@ -402,9 +402,9 @@ TEST_F(WinPresentationTest, FeatureCountUpHoldsTheDriverOffUntilItEnds) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.pay) + " winRoll " + std::to_string(k.winRoll));
     test::clearPreviousResult(w());
-    s().bank = 500;
+    s().record.bank = 500;
     c().showCredit(123);
-    s().winRoll = k.winRoll;
+    s().record.winRoll = k.winRoll;
     s().featureTrigger = 3;
     s().featureTotal = k.totalBefore + k.pay;
     s().spinWin = k.pay;
