@@ -47,7 +47,8 @@ void loadPlayerRecord(PlayerRecord& record, int machine, platform::SettingsStore
   record.currentPlayer = store.readSetting(section, QStringLiteral("currentplayer"));
   // A store that is there but unreadable looks like a first run; say why once.
   if (const QString error = store.readError(); !error.isEmpty())
-    std::fprintf(stderr, "quelmar: could not read the settings store (%s); machine %d goes on without its saved record\n",
+    std::fprintf(stderr,
+                 "quelmar: could not read the settings store (%s); machine %d goes on without its saved record\n",
                  qPrintable(error), machine);
 }
 

@@ -50,8 +50,8 @@ void StartupShutdown::Form_Load() {
   window.show();
   c.sounds.load();
 
-  s.currentMachine = QStringLiteral("1");
-  loadPlayerRecord(s, p.settings);
+  s.currentMachine = 1;
+  loadRecord(s, p.settings);
 
   ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.record.currentPlayer);
   c.controls.showCredit(s.record.bank);

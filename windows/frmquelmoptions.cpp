@@ -78,12 +78,12 @@ void frmquelmoptions::showMainWindowCaption() {
 }
 
 void frmquelmoptions::showStatistics(const std::function<void()>& onFailure) {
-  const GameState& s = c.state;
-  const auto texts = rules::statisticsTexts({.gamesPlayed = s.record.gamesPlayed,
-                                             .totalWagered = s.record.totalWagered,
-                                             .totalWon = s.record.totalWon,
-                                             .bank = s.record.bank,
-                                             .amountInvested = s.record.amountInvested});
+  const PlayerRecord& r = c.state.record;
+  const auto texts = rules::statisticsTexts({.gamesPlayed = r.gamesPlayed,
+                                             .totalWagered = r.totalWagered,
+                                             .totalWon = r.totalWon,
+                                             .bank = r.bank,
+                                             .amountInvested = r.amountInvested});
   for (int n = 0; n < rules::kStatisticsLines; ++n) {
     if (texts[n])
       statistics[n]->setCaption(QString::fromStdString(*texts[n]));
@@ -126,14 +126,14 @@ void frmquelmoptions::Form_Load() {
   writeDeleteCaption();
   const QString held = s.record.currentPlayer;
   for (int n = 1; n <= 6; ++n) {
-    s.record.currentPlayer = c.platform.settings.readSetting(playerSection(QString::number(n)), QStringLiteral("currentplayer"));
+    s.record.currentPlayer = c.platform.settings.readSetting(playerSection(n), QStringLiteral("currentplayer"));
     // A record that could not be saved is listed as it stands in memory.
-    if (s.recordUnsaved && QString::number(n) == s.currentMachine) s.record.currentPlayer = held;
+    if (s.recordUnsaved && n == s.currentMachine) s.record.currentPlayer = held;
     machine[n]->setCaption(machineCaption(s.record.currentPlayer));
   }
   if (s.recordUnsaved) s.record.currentPlayer = held;
   // Reads the current machine's record again, which gives back its name.
-  const int k = s.currentMachine.toInt();
+  const int k = s.currentMachine;
   if (k >= 1 && k <= 6) machine[k]->select();
   selectWinCounter();
   selectReelSpeed();
@@ -149,29 +149,22 @@ void frmquelmoptions::Form_Load() {
 void frmquelmoptions::machine_Click(int i) {
   GameState& s = c.state;
   const auto failed = [&s] { s.record.reelSpeed = 1; };
-  const bool same = QString::number(i) == s.currentMachine;
+  const bool same = i == s.currentMachine;
   // While the current record could not be saved it lives only in memory:
   // leaving it would drop it, so the selection waits for a save that works.
   if (s.recordUnsaved && !same && !saveRecord(s, c.platform.settings)) {
     c.gate.message([&] {
       c.platform.dialogs.information(this, kRecordMessageTitle, failedSaveText(c.platform.settings.writeFailure()));
     });
-    const int k = s.currentMachine.toInt();
+    const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setChecked(true);
     return;
   }
   // The same machine keeps the record in memory, not an older stored one.
   if (!(s.recordUnsaved && same)) {
-    s.currentMachine = QString::number(i);
-    s.record.winRoll = 0;
-    s.record.reelSpeed = 0;
-    s.record.amountInvested = 0;
-    s.record.totalWagered = 0;
-    s.record.totalWon = 0;
-    s.record.bank = 0;
-    s.record.gamesPlayed = 0;
-    s.record.currentPlayer.clear();
-    loadPlayerRecord(s, c.platform.settings, failed);
+    s.currentMachine = i;
+    s.record = {};
+    loadRecord(s, c.platform.settings, failed);
   }
 
   player1->setFocus();
@@ -216,7 +209,7 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
     showCurrentPlayer("Current Player  ");
     c.controls.showCredit(s.record.bank);
     showMainWindowCaption();
-    const int k = s.currentMachine.toInt();
+    const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setCaption(upperName());
     saveAndTell(s, c.platform, c.gate, this);
   }
@@ -235,11 +228,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
     close();
     return;
   }
-  s.record.amountInvested = 0;
-  s.record.totalWagered = 0;
-  s.record.totalWon = 0;
-  s.record.bank = 0;
-  s.record.gamesPlayed = 0;
+  s.record.clearPlay();
   saveAndTell(s, c.platform, c.gate, this);
   showCurrentPlayer("Current Player   ");
   showStatistics({});

@@ -28,7 +28,7 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStore) {
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 0"));
   EXPECT_EQ(w().state.linesPlayed, 20);
   EXPECT_EQ(w().state.record.reelSpeed, 1);
-  EXPECT_EQ(w().state.currentMachine, QStringLiteral("1"));
+  EXPECT_EQ(w().state.currentMachine, 1);
   EXPECT_EQ(w().state.betPerLine, 0);
   EXPECT_FALSE(w().state.keyShortcutOn);
   EXPECT_EQ(vp.display.calls, QStringList{"change 800x600"});
@@ -111,7 +111,7 @@ TEST_F(StartupTest, ClosingStopsTheMusicBeforeSaving) {
 
 TEST_F(StartupTest, ExitPlaysTheClickAndSavesTheCurrentMachine) {
   w().Form_Load();
-  w().state.currentMachine = QStringLiteral("3");
+  w().state.currentMachine = 3;
   w().state.record.totalWon = 99;
   c().mnuexit->trigger();
   EXPECT_EQ(vp.sound.calls.back().kind, Call::Play);

@@ -260,7 +260,7 @@ TEST_P(OptionsInAFeature, DoesNothingAndTheWholeTotalReachesTheMachineThatWonIt)
   EXPECT_TRUE(w().isEnabled());
 
   ASSERT_TRUE(vp.time.runUntil([&] { return !s().featureWon(); }, kLongEnough)) << "the feature did not close";
-  EXPECT_EQ(s().currentMachine, "1");
+  EXPECT_EQ(s().currentMachine, 1);
   EXPECT_EQ(s().record.bank, 980 + total);
   w().close();
   EXPECT_EQ(saved("bank"), QString::number(980 + total));

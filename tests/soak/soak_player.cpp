@@ -225,8 +225,8 @@ void Player::optionsStep() {
     options->close();
     action = "the options window's close box";
   }
-  if (QString::number(books_.machine()) != window_->state.currentMachine)
-    fault(action + ": machine " + window_->state.currentMachine.toStdString() + " is current, the player chose " +
+  if (books_.machine() != window_->state.currentMachine)
+    fault(action + ": machine " + std::to_string(window_->state.currentMachine) + " is current, the player chose " +
           std::to_string(books_.machine()));
   check(action);
   if (optionsWindow()) return;
@@ -500,7 +500,8 @@ int Player::below(int n) { return static_cast<int>(rng_() % static_cast<std::uin
 
 void Player::check(const std::string& action) {
   const GameState& s = window_->state;
-  const std::string diff = books_.check({s.record.bank, s.record.amountInvested, s.record.totalWon, s.record.totalWagered, s.record.gamesPlayed});
+  const std::string diff = books_.check(
+      {s.record.bank, s.record.amountInvested, s.record.totalWon, s.record.totalWagered, s.record.gamesPlayed});
   if (!diff.empty()) fault(action + ": " + diff);
 }
 

@@ -173,7 +173,7 @@ TEST_F(OptionsTest, ANeverSavedMachineIsVacantWithSpeedOneAndNoCredit) {
   const int yields = w().gate.yields();
   select(4);
 
-  EXPECT_EQ(s().currentMachine, QStringLiteral("4"));
+  EXPECT_EQ(s().currentMachine, 4);
   EXPECT_EQ(s().record.reelSpeed, 1);
   EXPECT_EQ(s().record.winRoll, 0);
   EXPECT_EQ(s().record.bank, 0);
@@ -422,7 +422,7 @@ TEST_F(UnsavedRecordTest, OpeningTheWindowAndChoosingTheSameMachineKeepTheRecord
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
-    EXPECT_EQ(s().currentMachine, QStringLiteral("1"));
+    EXPECT_EQ(s().currentMachine, 1);
     EXPECT_EQ(s().record.bank, 960);
     EXPECT_EQ(s().record.gamesPlayed, 14);
     EXPECT_EQ(s().record.currentPlayer, QStringLiteral("Ann"));
@@ -442,7 +442,7 @@ TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
   openOptions();
   const int told = boxes();
   select(2);
-  EXPECT_EQ(s().currentMachine, QStringLiteral("1"));
+  EXPECT_EQ(s().currentMachine, 1);
   EXPECT_EQ(s().record.bank, 960);
   EXPECT_TRUE(options()->machine[1]->isChecked());
   EXPECT_FALSE(options()->machine[2]->isChecked());
@@ -457,7 +457,7 @@ TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
   select(2);
   EXPECT_EQ(stored(1, "bank"), QStringLiteral("960"));
   EXPECT_EQ(stored(1, "games"), QStringLiteral("14"));
-  EXPECT_EQ(s().currentMachine, QStringLiteral("2"));
+  EXPECT_EQ(s().currentMachine, 2);
   EXPECT_EQ(s().record.bank, 70);
   EXPECT_FALSE(s().recordUnsaved);
   EXPECT_EQ(boxes(), told + 1);
@@ -544,7 +544,7 @@ TEST_F(OptionsTest, AWindowClosedAndOpenedAgainInsideASelectionOutlivesTheSelect
   EXPECT_NE(options(), first.data());
   EXPECT_FALSE(w().isEnabled());
   // The selection ended on the closed window; the state is machine 2's.
-  EXPECT_EQ(s().currentMachine, QStringLiteral("2"));
+  EXPECT_EQ(s().currentMachine, 2);
 }
 
 // ---------------------------------------------------------------- screen size
