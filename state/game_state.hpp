@@ -24,10 +24,17 @@ struct GameState {
 
   std::int16_t featureTrigger = 0;
   std::int16_t freeGameNumber = 0;
+  // The orcas in view on reels 1 and 5: 2 when a base game wins the feature;
+  // the free games go on counting from there (3, 4, 5 in the first three).
   // A feature has been won and not yet closed: from the reels of the game
   // that wins it, through the lead-in and the fifteen free games, until its
   // close credits the total.
   bool featureWon() const { return featureTrigger >= 2; }
+  // The reels just played have won the feature, which is about to run: from
+  // the winning game's reels until the first free game's reels count on. The
+  // reels of a later free game can read the same (a wild on a held reel
+  // counts the trigger from 1 again) and are taken the same way.
+  bool featureJustWon() const { return featureTrigger == 2; }
   std::int32_t screenDpi = 0;
 
   // Round state of the main window.
