@@ -97,7 +97,7 @@ void FeatureDriver::payOwedOnClose() {
   GameState& s = c.state;
   // From the won game's hand-over (settlement's own pay-out does it for a
   // close inside that game) until the feature's close.
-  if (s.freeGameNumber == 0 && s.featureTrigger < 2) return;
+  if (s.freeGameNumber == 0 && !s.featureWon()) return;
   rules::checkedAdd(s.featureTotal, rules::freeGamesStillToPay(s.outcome.reelStop, s.betPerLine, s.linesPlayed,
                                                                s.freeGamesInTotal));
   creditTotal();

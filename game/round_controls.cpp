@@ -168,7 +168,7 @@ void RoundControls::play_Click(int i) {
   reels_.resolveReel1();
   c.gate.letPendingEventsRun();
 
-  if (s.featureTrigger >= 2) {
+  if (s.featureWon()) {
     // The round stays locked; the close of the feature gives it back.
     round.handOn();
     s.keyShortcutOn = false;

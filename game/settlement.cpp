@@ -37,7 +37,7 @@ Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, Spi
 
 void Settlement::payOwedOnClose() {
   if (!winOwed_) return;
-  if (c.state.featureTrigger == 2)
+  if (c.state.featureJustWon())
     holdFeatureWinOnClose();
   else
     creditWin();
@@ -103,7 +103,7 @@ void Settlement::settleSpin() {
   c.gate.letPendingEventsRun();
   spin_.spinReels();
 
-  if (s.featureTrigger == 2) {
+  if (s.featureJustWon()) {
     s.keyShortcutOn = false;
     c.platform.sound.play(c.sounds.sndWave112);
     c.gate.pause(kFeaturePauseMs);
@@ -123,7 +123,7 @@ void Settlement::settleSpin() {
   else
     s.winCountStep = 0;
 
-  if (s.featureTrigger == 2) {
+  if (s.featureJustWon()) {
     // The flasher's tick is what starts the feature, even with nothing won.
     ctl.Timer1->setEnabled(true);
     s.winCountStep = 1;

@@ -15,7 +15,7 @@ void WinCountUp::Timerwincounter_Timer() {
   if (c.state.freeGameUnderWay) return;
   // No free game starts while a count-up runs.
   c.controls.Timerfeature->setEnabled(false);
-  if (c.state.featureTrigger <= 1)
+  if (!c.state.featureWon())
     baseMode();
   else
     featureMode();
@@ -53,7 +53,7 @@ void WinCountUp::featureMode() {
   }
   showWin(s.featureTotal);
   c.gate.letPendingEventsRun();
-  if (s.featureTrigger > 1) k.Timerfeature->setEnabled(true);
+  if (s.featureWon()) k.Timerfeature->setEnabled(true);
   k.Timerwincounter->setEnabled(false);
   s.winCountShown = 0;
   s.winCountStep = 0;
