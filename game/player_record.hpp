@@ -8,8 +8,6 @@
 
 #include <functional>
 
-inline const QString kSettingsApplication = QStringLiteral("velmora");
-
 // "player1" .. "player6"
 QString playerSection(int machine);
 

@@ -38,7 +38,7 @@ Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, Spi
 void Settlement::payOwedOnClose() {
   if (!winOwed_) return;
   if (c.state.featureJustWon())
-    holdFeatureWinOnClose();
+    keepWinForFeature();
   else
     creditWin();
 }
@@ -55,8 +55,6 @@ void Settlement::keepWinForFeature() {
   s.freeGamesInTotal = 0;
   winOwed_ = false;
 }
-
-void Settlement::holdFeatureWinOnClose() { keepWinForFeature(); }
 
 void Settlement::settleSpin() {
   GameState& s = c.state;

@@ -35,8 +35,7 @@ void StartupShutdown::Form_Load() {
   const platform::Platform& p = c.platform;
   QMainWindow& window = *c.controls.window;
 
-  IsScreenFontSmall();
-  if (s.screenDpi != 96) {
+  if (!IsScreenFontSmall()) {
     // The layout is drawn for 96 dots per inch; nothing is touched before leaving.
     c.gate.message(
         [&] { p.dialogs.information(nullptr, QString::fromLatin1(kLargeFontsTitle), largeFontsMessage()); });
