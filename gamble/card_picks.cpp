@@ -60,7 +60,7 @@ void CardPicks::putInHistory(int card) {
 
 void CardPicks::won(rules::CardPick pick) {
   ui::MainControls& k = c.controls;
-  c.platform.sound.play(rules::pickWinSound(pick) == 104 ? c.sounds.sndWave104 : c.sounds.sndWave102);
+  c.platform.sound.play(c.sounds.wave(static_cast<Sound>(rules::pickWinSound(pick))));
   k.betred->setEnabled(true);
   k.betblack->setEnabled(true);
   k.cancelbet->setEnabled(true);

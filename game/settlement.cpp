@@ -11,21 +11,6 @@ namespace {
 
 constexpr int kFeaturePauseMs = 3000;
 
-const QByteArray& winSound(const SoundBank& bank, int number) {
-  switch (number) {
-    case 101: return bank.sndWave101;
-    case 102: return bank.sndWave102;
-    case 103: return bank.sndWave103;
-    case 104: return bank.sndWave104;
-    case 105: return bank.sndWave105;
-    case 106: return bank.sndWave106;
-    case 107: return bank.sndWave107;
-    case 108: return bank.sndWave108;
-    case 109: return bank.sndWave109;
-    default: return bank.sndWave111;
-  }
-}
-
 QString money(std::int64_t coins) { return QString::fromStdString(rules::moneyDisplay(coins)); }
 
 }  // namespace
@@ -117,7 +102,7 @@ void Settlement::settleSpin() {
   }
 
   if (s.spinWin >= 1)
-    c.platform.sound.play(winSound(c.sounds, rules::winTierSound(s.spinWin)));
+    c.platform.sound.play(c.sounds.wave(static_cast<Sound>(rules::winTierSound(s.spinWin))));
   else
     s.winCountStep = 0;
 
