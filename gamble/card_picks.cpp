@@ -23,7 +23,7 @@ void CardPicks::pick(rules::CardPick pick) {
     ~Running() { flag = false; }
   } running{s.pickUnderWay};
 
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   k.gamblewin->hide();
   s.cardHistoryPos = rules::nextCardHistoryPos(s.cardHistoryPos);
   k.risklab->setCaption(QStringLiteral("At Risk  ") + QString::number(s.amountAtRisk));
@@ -74,7 +74,7 @@ void CardPicks::lost() {
   // The stake is gone: however the rest ends, so is the gamble.
   gamble::GambleEnding ending(c);
   k.doublebutton->setEnabled(false);
-  c.platform.sound.play(c.sounds.sndWave113);
+  c.platform.sound.play(c.sounds.wave(Sound::Refused));
   slide(*k.gamblelose);
   k.lblblackred->hide();
   k.lblsuit->hide();

@@ -23,7 +23,7 @@ void GamblePanel::doublebutton_Click() {
   // A second opening would overwrite the stake still held.
   if (s.stakeHeld) return;
 
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   k.piccardholder->setPicture(k.imagelistcards.picture(5));
   for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(i + 5));
   for (int i = 1; i <= 15; ++i) k.flasher[i]->hide();
@@ -72,7 +72,7 @@ void GamblePanel::cancelbet_Click() {
   k.pandouble->hide();
   k.doublebutton->setEnabled(false);
   payStake();
-  c.platform.sound.play(c.sounds.sndWave102);
+  c.platform.sound.play(c.sounds.wave(Sound::Collect));
   k.showCredit(s.record.bank);
   k.LABWIN->setCaption(QString::number(s.amountAtRisk));
   k.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(s.amountAtRisk)));

@@ -57,7 +57,7 @@ void FeatureDriver::closeFeature() {
     }
   } ending{*this};
 
-  c.platform.sound.play(c.sounds.sndWave104);
+  c.platform.sound.play(c.sounds.wave(Sound::FeatureEnd));
   s.wildAnimFrame = 0;
   k.Timerwincounter->setEnabled(false);
   round.giveBack();

@@ -47,7 +47,7 @@ void RoundControls::COINSIN_Click() {
 void RoundControls::mnuquickcredit_Click() {
   GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   // Refused before the message shows, not added and taken back after it:
   // while it shows the credit is already what the refusal leaves, so a close
   // there saves no coins that were never given.
@@ -68,7 +68,7 @@ void RoundControls::mnuquickcredit_Click() {
 void RoundControls::mnuzerocredit_Click() {
   GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   rules::checkedAdd(s.record.amountInvested, -static_cast<std::int64_t>(s.record.bank));
   s.record.bank = 0;
   c.controls.showCredit(s.record.bank);
@@ -126,7 +126,7 @@ void RoundControls::play_Click(int i) {
   s.outcome.scatterCount = 0;
   s.featureTrigger = 0;
   s.winCountShown = 0;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   s.flashStep = 0;
   s.currentLine = 0;
   s.flashPhase = 0;
@@ -150,7 +150,7 @@ void RoundControls::play_Click(int i) {
   for (int n = 1; n <= 8; ++n) s.winShape[static_cast<std::size_t>(n)] = 0;
 
   if (creditTooLow()) {
-    c.platform.sound.play(c.sounds.sndWave113);
+    c.platform.sound.play(c.sounds.wave(Sound::Refused));
     ctl.pannomoney->show();
     ctl.COINSIN->setEnabled(true);
     s.keyShortcutOn = false;
@@ -182,7 +182,7 @@ void RoundControls::play_Click(int i) {
 void RoundControls::Form_KeyPress(int& key) {
   GameState& s = c.state;
   if (creditTooLow()) {
-    c.platform.sound.play(c.sounds.sndWave113);
+    c.platform.sound.play(c.sounds.wave(Sound::Refused));
     c.controls.pannomoney->show();
     c.controls.refresh();
     return;

@@ -88,7 +88,7 @@ void Settlement::settleSpin() {
 
   if (s.featureJustWon()) {
     s.keyShortcutOn = false;
-    c.platform.sound.play(c.sounds.sndWave112);
+    c.platform.sound.play(c.sounds.wave(Sound::FeatureWon));
     c.gate.pause(kFeaturePauseMs);
     c.gate.letPendingEventsRun();
   }
@@ -112,7 +112,7 @@ void Settlement::settleSpin() {
     s.winCountStep = 1;
     keepWinForFeature();
     s.outcome.scatterCount = 0;
-    c.platform.sound.playLooping(c.sounds.sndWave116);
+    c.platform.sound.playLooping(c.sounds.wave(Sound::FeatureMusic));
     return;
   }
 

@@ -10,7 +10,7 @@ void SpinAnimation::spinReels() {
           if (frame.moves(r)) c.controls.reel[r]->setTop(frame.top[r]);
         c.gate.pause(frame.pauseMs);
       },
-      [this](int) { c.platform.sound.play(c.sounds.sndWave114); });
+      [this](int) { c.platform.sound.play(c.sounds.wave(Sound::ReelStop)); });
   // The stopping phases count their two passes with the flasher's step.
   c.state.flashStep = 3;
 }

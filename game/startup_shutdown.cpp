@@ -59,7 +59,7 @@ void StartupShutdown::Form_Load() {
   s.linesPlayed = 20;
   if (s.record.reelSpeed < 1) s.record.reelSpeed = 1;
 
-  p.sound.play(c.sounds.sndWave101);
+  p.sound.play(c.sounds.wave(Sound::StartUp));
   c.controls.play[1]->setFocus();
 }
 
@@ -87,7 +87,7 @@ void StartupShutdown::Form_QueryUnload() {
 }
 
 void StartupShutdown::mnuexit_Click() {
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   saveRestoreAndEnd(true);
 }
 
