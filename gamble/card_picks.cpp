@@ -4,6 +4,7 @@
 #include "gamble/rules/card_history.hpp"
 #include "gamble/rules/result_slide.hpp"
 #include "gamble/rules/stake.hpp"
+#include "resources/art/picture_numbers.hpp"
 
 void CardPicks::betred_Click() { pick(rules::CardPick::red()); }
 
@@ -29,7 +30,7 @@ void CardPicks::pick(rules::CardPick pick) {
   k.risklab->setCaption(QStringLiteral("At Risk  ") + QString::number(s.amountAtRisk));
   const int card = rules::cardFromDraw(c.platform.random.draw());
   putInHistory(card);
-  k.piccardholder->setPicture(k.imagelistcards.picture(card));
+  k.piccardholder->setPicture(k.imagelistcards.picture(art::cardFace(card)));
 
   // The money is settled as soon as the card is drawn; the rest only shows
   // it. A close at the yield below then saves what this pick decided.
@@ -54,7 +55,7 @@ void CardPicks::putInHistory(int card) {
       k.historypic[step.elementAt[place]]->move(ui::px(rules::historyPlaceLeft(place)), ui::px(rules::kHistoryTop));
   }
   ui::PictureButton& newest = *k.historypic[step.newest];
-  newest.setPicture(k.imagelistcards.picture(card + 5));
+  newest.setPicture(k.imagelistcards.picture(art::suitTile(card)));
   if (!step.rearrange) newest.show();
 }
 

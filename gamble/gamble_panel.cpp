@@ -5,6 +5,7 @@
 #include "game/round_controls.hpp"
 #include "game/rules/checked.hpp"
 #include "game/rules/money.hpp"
+#include "resources/art/picture_numbers.hpp"
 
 GamblePanel::GamblePanel(const MainContext& context) : c(context) {
   c.owed.add([this] { payStake(); });
@@ -24,8 +25,8 @@ void GamblePanel::doublebutton_Click() {
   if (s.stakeHeld) return;
 
   c.platform.sound.play(c.sounds.wave(Sound::Click));
-  k.piccardholder->setPicture(k.imagelistcards.picture(5));
-  for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(i + 5));
+  k.piccardholder->setPicture(k.imagelistcards.picture(art::kCardBack));
+  for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(art::suitTile(i)));
   for (int i = 1; i <= 15; ++i) k.flasher[i]->hide();
   // The win display stops where it is.
   k.Timer1->setEnabled(false);

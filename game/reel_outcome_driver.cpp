@@ -1,10 +1,10 @@
 #include "game/reel_outcome_driver.hpp"
 
 #include "game/rules/outcome.hpp"
+#include "resources/art/picture_numbers.hpp"
 
 namespace {
 
-constexpr int kPlainWater = 10;  // the empty cell's picture in ImageList1
 constexpr int kFreeGamePauseMs = 2000;
 
 }  // namespace
@@ -19,7 +19,7 @@ void ReelOutcomeDriver::clearPreviousResult() {
   rules::clearRound(c.state.outcome);
   for (int n = 1; n <= 15; ++n) {
     ctl.flasher[n]->hide();
-    ctl.flasher[n]->setPicture(ctl.ImageList1.picture(kPlainWater));
+    ctl.flasher[n]->setPicture(ctl.ImageList1.picture(art::kPlainWater));
   }
   for (int n = 1; n <= 20; ++n) ctl.l[n]->show();
   // The flasher's first tick after the game falls in its off phase.

@@ -2,6 +2,7 @@
 
 #include "game/reel_outcome_driver.hpp"
 #include "game/rules/checked.hpp"
+#include "resources/art/picture_numbers.hpp"
 
 #include <QMainWindow>
 
@@ -78,8 +79,8 @@ void RoundControls::payline_Click(int i) {
   GameState& s = c.state;
   ui::MainControls& ctl = c.controls;
   s.linesPlayed = kLinesOf.at(static_cast<std::size_t>(i));
-  for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n));
-  for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n + 20));
+  for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(art::lineMarker(n)));
+  for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(art::lineWhiteTile(n)));
   for (int n = 1; n <= 15; ++n) ctl.flasher[n]->hide();
   // The three loops ran on the flasher's phase; it goes on from where they left it.
   s.flashPhase = 16;
