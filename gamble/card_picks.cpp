@@ -5,6 +5,7 @@
 #include "gamble/rules/result_slide.hpp"
 #include "gamble/rules/stake.hpp"
 #include "resources/art/picture_numbers.hpp"
+#include "state/while_running.hpp"
 
 void CardPicks::betred_Click() { pick(rules::CardPick::red()); }
 
@@ -18,11 +19,7 @@ void CardPicks::pick(rules::CardPick pick) {
   // The pick buttons stay enabled while a pick lets events run; a nested pick
   // could lose and close the panel under this one.
   if (s.pickUnderWay || !s.stakeHeld) return;
-  s.pickUnderWay = true;
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{s.pickUnderWay};
+  const WhileRunning running(s.pickUnderWay);
 
   c.platform.sound.play(c.sounds.wave(Sound::Click));
   k.gamblewin->hide();

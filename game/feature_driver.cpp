@@ -4,6 +4,7 @@
 #include "game/round_controls.hpp"
 #include "game/rules/checked.hpp"
 #include "game/rules/feature.hpp"
+#include "state/while_running.hpp"
 
 FeatureDriver::FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels) : c(context), reels_(reels) {
   c.controls.Timerfeature->setHandler(c.gate.wrap("Timerfeature_Timer", [this] { Timerfeature_Timer(); }));
@@ -35,11 +36,7 @@ void FeatureDriver::Timerfeature_Timer() {
 void FeatureDriver::playFreeGame() {
   GameState& s = c.state;
   // Cleared however the game ends, so no count-up is left waiting for good.
-  struct UnderWay {
-    bool& flag;
-    explicit UnderWay(bool& f) : flag(f) { flag = true; }
-    ~UnderWay() { flag = false; }
-  } underWay{s.freeGameUnderWay};
+  const WhileRunning underWay(s.freeGameUnderWay);
   reels_.resolveReel1();
 }
 
