@@ -2,6 +2,7 @@
 
 #include "controls/main_layout.hpp"
 #include "game/rules/money.hpp"
+#include "resources/art/picture_numbers.hpp"
 #include "resources/art/pictures.hpp"
 
 #include <QAction>
@@ -139,7 +140,7 @@ class Builder {
       case Picture::ReelStrip: return QPixmap::fromImage(art::pictures::reelStrip(def.pictureArg));
       case Picture::Button: return QPixmap::fromImage(art::pictures::button(static_cast<art::Button>(def.pictureArg)));
       case Picture::LineTile: return c_.linepics.picture(def.pictureArg);
-      case Picture::CardBack: return c_.imagelistcards.picture(5);
+      case Picture::CardBack: return c_.imagelistcards.picture(art::kCardBack);
       case Picture::GamblePanel: return QPixmap::fromImage(art::pictures::gamblePanel());
     }
     return {};

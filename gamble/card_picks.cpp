@@ -5,6 +5,8 @@
 #include "gamble/rules/result_slide.hpp"
 #include "gamble/rules/stake.hpp"
 #include "presentation/win_count_up.hpp"
+#include "resources/art/picture_numbers.hpp"
+#include "state/while_running.hpp"
 
 void CardPicks::betred_Click() { pick(rules::CardPick::red()); }
 
@@ -18,19 +20,15 @@ void CardPicks::pick(rules::CardPick pick) {
   // The pick buttons stay enabled while a pick lets events run; a nested pick
   // could lose and close the panel under this one.
   if (s.pickUnderWay || !s.stakeHeld) return;
-  s.pickUnderWay = true;
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{s.pickUnderWay};
+  const WhileRunning running(s.pickUnderWay);
 
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   k.gamblewin->hide();
   s.cardHistoryPos = rules::nextCardHistoryPos(s.cardHistoryPos);
   k.risklab->setCaption(QStringLiteral("At Risk  ") + QString::number(s.amountAtRisk));
   const int card = rules::cardFromDraw(c.platform.random.draw());
   putInHistory(card);
-  k.piccardholder->setPicture(k.imagelistcards.picture(card));
+  k.piccardholder->setPicture(k.imagelistcards.picture(art::cardFace(card)));
 
   // The money is settled as soon as the card is drawn; the rest only shows
   // it. A close at the yield below then saves what this pick decided.
@@ -55,13 +53,13 @@ void CardPicks::putInHistory(int card) {
       k.historypic[step.elementAt[place]]->move(ui::px(rules::historyPlaceLeft(place)), ui::px(rules::kHistoryTop));
   }
   ui::PictureButton& newest = *k.historypic[step.newest];
-  newest.setPicture(k.imagelistcards.picture(card + 5));
+  newest.setPicture(k.imagelistcards.picture(art::suitTile(card)));
   if (!step.rearrange) newest.show();
 }
 
 void CardPicks::won(rules::CardPick pick) {
   ui::MainControls& k = c.controls;
-  c.platform.sound.play(rules::pickWinSound(pick) == 104 ? c.sounds.sndWave104 : c.sounds.sndWave102);
+  c.platform.sound.play(c.sounds.wave(static_cast<Sound>(rules::pickWinSound(pick))));
   k.betred->setEnabled(true);
   k.betblack->setEnabled(true);
   k.cancelbet->setEnabled(true);
@@ -75,7 +73,7 @@ void CardPicks::lost() {
   // The stake is gone: however the rest ends, so is the gamble.
   gamble::GambleEnding ending(c);
   k.doublebutton->setEnabled(false);
-  c.platform.sound.play(c.sounds.sndWave113);
+  c.platform.sound.play(c.sounds.wave(Sound::Refused));
   slide(*k.gamblelose);
   k.lblblackred->hide();
   k.lblsuit->hide();
@@ -87,7 +85,7 @@ void CardPicks::lost() {
   c.gate.pause(3000);
 
   k.pandouble->hide();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   winLabels_.showNoWin();
   ending.endNow();
 }

@@ -6,6 +6,7 @@
 #include "game/rules/checked.hpp"
 #include "presentation/win_cells.hpp"
 #include "presentation/win_display.hpp"
+#include "resources/art/picture_numbers.hpp"
 
 GamblePanel::GamblePanel(const MainContext& context, WinDisplay& display) : c(context), display_(display) {
   c.owed.add([this] { payStake(); });
@@ -14,7 +15,7 @@ GamblePanel::GamblePanel(const MainContext& context, WinDisplay& display) : c(co
 void GamblePanel::payStake() {
   GameState& s = c.state;
   if (!s.stakeHeld) return;
-  rules::collectStake(s.bank, s.totalWon, s.amountAtRisk, s.amountStaked);
+  rules::collectStake(s.record.bank, s.record.totalWon, s.amountAtRisk, s.amountStaked);
   s.stakeHeld = false;
 }
 
@@ -24,9 +25,9 @@ void GamblePanel::doublebutton_Click() {
   // A second opening would overwrite the stake still held.
   if (s.stakeHeld) return;
 
-  c.platform.sound.play(c.sounds.sndWave117);
-  k.piccardholder->setPicture(k.imagelistcards.picture(5));
-  for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(i + 5));
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  k.piccardholder->setPicture(k.imagelistcards.picture(art::kCardBack));
+  for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(art::suitTile(i)));
   presentation::hideWinCells(k);
   // The win display stops where it is.
   display_.stop();
@@ -51,10 +52,10 @@ void GamblePanel::doublebutton_Click() {
 
   // Taken even from a credit emptied since the win: the labels go negative
   // and collect puts it back.
-  rules::checkedAdd(s.bank, -static_cast<std::int64_t>(s.amountAtRisk));
+  rules::checkedAdd(s.record.bank, -static_cast<std::int64_t>(s.amountAtRisk));
   s.stakeHeld = true;
   ending.keepOpen();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   c.gate.letPendingEventsRun();
 }
 
@@ -68,8 +69,8 @@ void GamblePanel::cancelbet_Click() {
   k.pandouble->hide();
   k.doublebutton->setEnabled(false);
   payStake();
-  c.platform.sound.play(c.sounds.sndWave102);
-  k.showCredit(s.bank);
+  c.platform.sound.play(c.sounds.wave(Sound::Collect));
+  k.showCredit(s.record.bank);
   display_.countUp().showWin(s.amountAtRisk);
   ending.endNow();
 }

@@ -6,6 +6,7 @@
 #include "game/rules/feature.hpp"
 #include "presentation/win_cells.hpp"
 #include "presentation/win_display.hpp"
+#include "state/while_running.hpp"
 
 FeatureDriver::FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display)
     : c(context), reels_(reels), display_(display) {
@@ -41,11 +42,7 @@ void FeatureDriver::Timerfeature_Timer() {
 void FeatureDriver::playFreeGame() {
   GameState& s = c.state;
   // Cleared however the game ends, so no count-up is left waiting for good.
-  struct UnderWay {
-    bool& flag;
-    explicit UnderWay(bool& f) : flag(f) { flag = true; }
-    ~UnderWay() { flag = false; }
-  } underWay{s.freeGameUnderWay};
+  const WhileRunning underWay(s.freeGameUnderWay);
   reels_.resolveReel1();
 }
 
@@ -63,12 +60,12 @@ void FeatureDriver::closeFeature() {
     }
   } ending{*this};
 
-  c.platform.sound.play(c.sounds.sndWave104);
+  c.platform.sound.play(c.sounds.wave(Sound::FeatureEnd));
   s.wildAnimFrame = 0;
   display_.countUp().stop();
   round.giveBack();
   creditTotal();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   k.doublebutton->setEnabled(true);
   hold();
   display_.animations().stopWildWalk();
@@ -85,7 +82,7 @@ void FeatureDriver::endAfterAFailedClose() {
   display_.countUp().stop();
   // Credited once: the failure may have come after the credit.
   if (s.freeGameNumber > 0 || s.featureWon()) creditTotal();
-  k.showCredit(s.bank);
+  k.showCredit(s.record.bank);
   k.doublebutton->setEnabled(true);
 }
 
@@ -93,7 +90,7 @@ void FeatureDriver::creditTotal() {
   GameState& s = c.state;
   s.freeGameNumber = 0;
   s.featureTrigger = 0;
-  rules::creditFeatureTotal(s.bank, s.totalWon, s.featureTotal, s.featurePayCounted);
+  rules::creditFeatureTotal(s.record.bank, s.record.totalWon, s.featureTotal, s.featurePayCounted);
   s.lastFeatureWin = s.featureTotal;
   s.featurePayCounted = 0;
   s.freeGamesInTotal = 0;
@@ -103,7 +100,7 @@ void FeatureDriver::payOwedOnClose() {
   GameState& s = c.state;
   // From the won game's hand-over (settlement's own pay-out does it for a
   // close inside that game) until the feature's close.
-  if (s.freeGameNumber == 0 && s.featureTrigger < 2) return;
+  if (s.freeGameNumber == 0 && !s.featureWon()) return;
   rules::checkedAdd(s.featureTotal, rules::freeGamesStillToPay(s.outcome.reelStop, s.betPerLine, s.linesPlayed,
                                                                s.freeGamesInTotal));
   creditTotal();

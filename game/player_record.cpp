@@ -32,35 +32,37 @@ QString numberText(std::int64_t value) { return QString::fromStdString(rules::re
 
 }  // namespace
 
-QString playerSection(const QString& machine) { return QStringLiteral("player") + machine; }
+QString playerSection(int machine) { return QStringLiteral("player") + QString::number(machine); }
 
-void loadPlayerRecord(GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction) {
-  const QString section = playerSection(state.currentMachine);
-  readNumber(store, section, "winroll", state.winRoll, failureAction);
-  readNumber(store, section, "reelspeed", state.reelSpeed, failureAction);
-  readNumber(store, section, "amountinvested", state.amountInvested, failureAction);
-  readNumber(store, section, "wager", state.totalWagered, failureAction);
-  readNumber(store, section, "total", state.totalWon, failureAction);
-  readNumber(store, section, "bank", state.bank, failureAction);
-  readNumber(store, section, "games", state.gamesPlayed, failureAction);
-  state.currentPlayer = store.readSetting(section, QStringLiteral("currentplayer"));
+void loadPlayerRecord(PlayerRecord& record, int machine, platform::SettingsStore& store,
+                      const std::function<void()>& failureAction) {
+  const QString section = playerSection(machine);
+  readNumber(store, section, "winroll", record.winRoll, failureAction);
+  readNumber(store, section, "reelspeed", record.reelSpeed, failureAction);
+  readNumber(store, section, "amountinvested", record.amountInvested, failureAction);
+  readNumber(store, section, "wager", record.totalWagered, failureAction);
+  readNumber(store, section, "total", record.totalWon, failureAction);
+  readNumber(store, section, "bank", record.bank, failureAction);
+  readNumber(store, section, "games", record.gamesPlayed, failureAction);
+  record.currentPlayer = store.readSetting(section, QStringLiteral("currentplayer"));
   // A store that is there but unreadable looks like a first run; say why once.
   if (const QString error = store.readError(); !error.isEmpty())
-    std::fprintf(stderr, "quelmar: could not read the settings store (%s); machine %s goes on without its saved record\n",
-                 qPrintable(error), qPrintable(state.currentMachine));
+    std::fprintf(stderr,
+                 "quelmar: could not read the settings store (%s); machine %d goes on without its saved record\n",
+                 qPrintable(error), machine);
 }
 
-bool savePlayerRecord(const GameState& state, platform::SettingsStore& store) {
-  const QString section = playerSection(state.currentMachine);
+bool savePlayerRecord(const PlayerRecord& record, int machine, platform::SettingsStore& store) {
+  const QString section = playerSection(machine);
   const std::vector<platform::SettingsStore::Write> keys = {
-      {QStringLiteral("winroll"), numberText(state.winRoll)},
-      {QStringLiteral("reelspeed"), numberText(state.reelSpeed)},
-      {QStringLiteral("amountinvested"), numberText(state.amountInvested)},
-      {QStringLiteral("wager"), numberText(state.totalWagered)},
-      {QStringLiteral("total"), numberText(state.totalWon)},
-      {QStringLiteral("bank"), numberText(state.bank)},
-      {QStringLiteral("games"), numberText(state.gamesPlayed)},
-      {QStringLiteral("currentplayer"), state.currentPlayer},
+      {QStringLiteral("winroll"), numberText(record.winRoll)},
+      {QStringLiteral("reelspeed"), numberText(record.reelSpeed)},
+      {QStringLiteral("amountinvested"), numberText(record.amountInvested)},
+      {QStringLiteral("wager"), numberText(record.totalWagered)},
+      {QStringLiteral("total"), numberText(record.totalWon)},
+      {QStringLiteral("bank"), numberText(record.bank)},
+      {QStringLiteral("games"), numberText(record.gamesPlayed)},
+      {QStringLiteral("currentplayer"), record.currentPlayer},
   };
   // One change for the whole record: a large file is rewritten once, and
   // either all of it lands or the old file stays as it was.
@@ -68,14 +70,18 @@ bool savePlayerRecord(const GameState& state, platform::SettingsStore& store) {
   const bool allWritten = std::count(stored.begin(), stored.end(), true) == static_cast<std::ptrdiff_t>(keys.size());
   if (!allWritten) {
     const auto failure = store.writeFailure();
-    std::fprintf(stderr, "quelmar: could not save the record of machine %s to the settings store (%s: %s)\n",
-                 qPrintable(state.currentMachine), qPrintable(failure.file), qPrintable(failure.reason));
+    std::fprintf(stderr, "quelmar: could not save the record of machine %d to the settings store (%s: %s)\n", machine,
+                 qPrintable(failure.file), qPrintable(failure.reason));
   }
   return allWritten;
 }
 
+void loadRecord(GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction) {
+  loadPlayerRecord(state.record, state.currentMachine, store, failureAction);
+}
+
 bool saveRecord(GameState& state, platform::SettingsStore& store) {
-  state.recordUnsaved = !savePlayerRecord(state, store);
+  state.recordUnsaved = !savePlayerRecord(state.record, state.currentMachine, store);
   return !state.recordUnsaved;
 }
 

@@ -8,25 +8,26 @@
 
 #include <functional>
 
-inline const QString kSettingsApplication = QStringLiteral("velmora");
-
 // "player1" .. "player6"
-QString playerSection(const QString& machine);
+QString playerSection(int machine);
 
-// Reads the eight keys of the current machine in their fixed order. A number
+// Reads the eight keys of the machine's record in their fixed order. A number
 // that is missing or does not read keeps its value, and failureAction (when
 // given) runs once for it before the next key is read. A store that could not
 // be read is reported on standard error, once.
-void loadPlayerRecord(GameState& state, platform::SettingsStore& store,
+void loadPlayerRecord(PlayerRecord& record, int machine, platform::SettingsStore& store,
                       const std::function<void()>& failureAction = {});
 
 // Writes all eight keys in their order as one change to the store; a key that
 // fails does not stop the others. Returns false when any key was not stored;
 // that is also reported on standard error with the store's reason, once per
 // save, so the player's data never vanishes unnoticed.
-bool savePlayerRecord(const GameState& state, platform::SettingsStore& store);
+bool savePlayerRecord(const PlayerRecord& record, int machine, platform::SettingsStore& store);
 
-// savePlayerRecord, noting in the state whether the record in memory is now
+// The current machine's record, read into the state.
+void loadRecord(GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction = {});
+
+// The current machine's record saved, noting in the state whether the record in memory is now
 // the only whole copy.
 bool saveRecord(GameState& state, platform::SettingsStore& store);
 // Tells the player in a message box that the last save failed, the first

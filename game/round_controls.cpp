@@ -4,6 +4,7 @@
 #include "game/rules/checked.hpp"
 #include "presentation/win_cells.hpp"
 #include "presentation/win_display.hpp"
+#include "resources/art/picture_numbers.hpp"
 
 #include <QMainWindow>
 
@@ -34,14 +35,14 @@ int betButtonOf(int betPerLine) {
 
 }  // namespace
 
-bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.bank; }
+bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.record.bank; }
 
 void RoundControls::COINSIN_Click() {
   GameState& s = c.state;
   c.controls.pannomoney->hide();
-  rules::checkedAdd(s.bank, kCoinsPerClick);
-  rules::checkedAdd(s.amountInvested, kCoinsPerClick);
-  c.controls.showCredit(s.bank);
+  rules::checkedAdd(s.record.bank, kCoinsPerClick);
+  rules::checkedAdd(s.record.amountInvested, kCoinsPerClick);
+  c.controls.showCredit(s.record.bank);
   c.controls.refresh();
   s.keyShortcutOn = true;
 }
@@ -49,39 +50,39 @@ void RoundControls::COINSIN_Click() {
 void RoundControls::mnuquickcredit_Click() {
   GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   // Refused before the message shows, not added and taken back after it:
   // while it shows the credit is already what the refusal leaves, so a close
   // there saves no coins that were never given.
-  if (static_cast<std::int64_t>(s.bank) + kQuickCredit > kQuickCreditLimit) {
+  if (static_cast<std::int64_t>(s.record.bank) + kQuickCredit > kQuickCreditLimit) {
     c.gate.message([&] {
       c.platform.dialogs.information(c.controls.window, QString::fromLatin1(kQuickCreditTitle),
                                      quickCreditLimitMessage());
     });
     return;
   }
-  rules::checkedAdd(s.bank, kQuickCredit);
+  rules::checkedAdd(s.record.bank, kQuickCredit);
   c.controls.pannomoney->hide();
-  rules::checkedAdd(s.amountInvested, kQuickCredit);
-  c.controls.showCredit(s.bank);
+  rules::checkedAdd(s.record.amountInvested, kQuickCredit);
+  c.controls.showCredit(s.record.bank);
   s.keyShortcutOn = true;
 }
 
 void RoundControls::mnuzerocredit_Click() {
   GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.sndWave117);
-  rules::checkedAdd(s.amountInvested, -static_cast<std::int64_t>(s.bank));
-  s.bank = 0;
-  c.controls.showCredit(s.bank);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  rules::checkedAdd(s.record.amountInvested, -static_cast<std::int64_t>(s.record.bank));
+  s.record.bank = 0;
+  c.controls.showCredit(s.record.bank);
 }
 
 void RoundControls::payline_Click(int i) {
   GameState& s = c.state;
   ui::MainControls& ctl = c.controls;
   s.linesPlayed = kLinesOf.at(static_cast<std::size_t>(i));
-  for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n));
-  for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(n + 20));
+  for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(art::lineMarker(n)));
+  for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(art::lineWhiteTile(n)));
   presentation::hideWinCells(ctl);
   display_.flasher().nextTickOff(16);
 }
@@ -131,7 +132,7 @@ void RoundControls::play_Click(int i) {
   s.outcome.scatterCount = 0;
   s.featureTrigger = 0;
   s.winCountShown = 0;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   display_.flasher().startFromFirstLine();
   s.freeGameNumber = 0;
   s.winCountStep = 0;
@@ -142,7 +143,7 @@ void RoundControls::play_Click(int i) {
   feature_.hold();
   // The count-up would have shown the credit with the last win at its end;
   // cut short, it leaves that to us.
-  if (countingUp) ctl.showCredit(s.bank);
+  if (countingUp) ctl.showCredit(s.record.bank);
   ctl.doublebutton->setEnabled(false);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};
@@ -150,7 +151,7 @@ void RoundControls::play_Click(int i) {
   for (int n = 1; n <= 8; ++n) s.winShape[static_cast<std::size_t>(n)] = 0;
 
   if (creditTooLow()) {
-    c.platform.sound.play(c.sounds.sndWave113);
+    c.platform.sound.play(c.sounds.wave(Sound::Refused));
     ctl.pannomoney->show();
     ctl.COINSIN->setEnabled(true);
     s.keyShortcutOn = false;
@@ -167,7 +168,7 @@ void RoundControls::play_Click(int i) {
   reels_.resolveReel1();
   c.gate.letPendingEventsRun();
 
-  if (s.featureTrigger >= 2) {
+  if (s.featureWon()) {
     // The round stays locked; the close of the feature gives it back.
     round.handOn();
     s.keyShortcutOn = false;
@@ -181,7 +182,7 @@ void RoundControls::play_Click(int i) {
 void RoundControls::Form_KeyPress(int& key) {
   GameState& s = c.state;
   if (creditTooLow()) {
-    c.platform.sound.play(c.sounds.sndWave113);
+    c.platform.sound.play(c.sounds.wave(Sound::Refused));
     c.controls.pannomoney->show();
     c.controls.refresh();
     return;

@@ -13,21 +13,6 @@ namespace {
 
 constexpr int kFeaturePauseMs = 3000;
 
-const QByteArray& winSound(const SoundBank& bank, int number) {
-  switch (number) {
-    case 101: return bank.sndWave101;
-    case 102: return bank.sndWave102;
-    case 103: return bank.sndWave103;
-    case 104: return bank.sndWave104;
-    case 105: return bank.sndWave105;
-    case 106: return bank.sndWave106;
-    case 107: return bank.sndWave107;
-    case 108: return bank.sndWave108;
-    case 109: return bank.sndWave109;
-    default: return bank.sndWave111;
-  }
-}
-
 QString money(std::int64_t coins) { return QString::fromStdString(rules::moneyDisplay(coins)); }
 
 }  // namespace
@@ -40,14 +25,14 @@ Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, Spi
 
 void Settlement::payOwedOnClose() {
   if (!winOwed_) return;
-  if (c.state.featureTrigger == 2)
-    holdFeatureWinOnClose();
+  if (c.state.featureJustWon())
+    keepWinForFeature();
   else
     creditWin();
 }
 
 void Settlement::creditWin() {
-  rules::checkedAdd(c.state.bank, c.state.spinWin);
+  rules::checkedAdd(c.state.record.bank, c.state.spinWin);
   winOwed_ = false;
 }
 
@@ -59,13 +44,11 @@ void Settlement::keepWinForFeature() {
   winOwed_ = false;
 }
 
-void Settlement::holdFeatureWinOnClose() { keepWinForFeature(); }
-
 void Settlement::settleSpin() {
   GameState& s = c.state;
   ui::MainControls& ctl = c.controls;
 
-  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
   s.featureTotal = 0;
   s.spinWin = 0;
   s.amountAtRisk = 0;
@@ -78,24 +61,24 @@ void Settlement::settleSpin() {
   // Statistics, then the bet. Each sum that would overflow is skipped, and
   // only what was booked is taken back by the payout cap.
   const int totalBet = s.betPerLine * s.linesPlayed;
-  wonBooked_ = rules::checkedAdd(s.totalWon, s.spinWin);
-  const bool wagerBooked = rules::checkedAdd(s.totalWagered, totalBet);
-  const bool gameBooked = rules::checkedAdd(s.gamesPlayed, 1);
-  const bool betTaken = rules::checkedAdd(s.bank, -totalBet);
+  wonBooked_ = rules::checkedAdd(s.record.totalWon, s.spinWin);
+  const bool wagerBooked = rules::checkedAdd(s.record.totalWagered, totalBet);
+  const bool gameBooked = rules::checkedAdd(s.record.gamesPlayed, 1);
+  const bool betTaken = rules::checkedAdd(s.record.bank, -totalBet);
   winOwed_ = true;
 
-  ctl.showCredit(s.bank);
+  ctl.showCredit(s.record.bank);
   ctl.LABLAST->setCaption(QString::number(totalBet));
   ctl.lbllast->setCaption(money(totalBet));
 
-  const double ratio = rules::payoutCapRatio(s.totalWon, s.betPerLine, s.totalWagered);
+  const double ratio = rules::payoutCapRatio(s.record.totalWon, s.betPerLine, s.record.totalWagered);
   if (rules::payoutCapDiscards(s.featureTrigger, ratio)) {
     // Nothing of this game has been seen: play another in its place.
     s.featureTrigger = 0;
-    if (wagerBooked) rules::checkedAdd(s.totalWagered, -totalBet);
-    if (wonBooked_) rules::checkedAdd(s.totalWon, -static_cast<std::int64_t>(s.spinWin));
-    if (betTaken) rules::checkedAdd(s.bank, totalBet);
-    if (gameBooked) rules::checkedAdd(s.gamesPlayed, -1);
+    if (wagerBooked) rules::checkedAdd(s.record.totalWagered, -totalBet);
+    if (wonBooked_) rules::checkedAdd(s.record.totalWon, -static_cast<std::int64_t>(s.spinWin));
+    if (betTaken) rules::checkedAdd(s.record.bank, totalBet);
+    if (gameBooked) rules::checkedAdd(s.record.gamesPlayed, -1);
     s.spinWin = 0;
     s.outcome.scatterCount = 0;
     winOwed_ = false;
@@ -107,9 +90,9 @@ void Settlement::settleSpin() {
   spin_.spinReels();
   display_.flasher().ticksLeftOnLine(6);
 
-  if (s.featureTrigger == 2) {
+  if (s.featureJustWon()) {
     s.keyShortcutOn = false;
-    c.platform.sound.play(c.sounds.sndWave112);
+    c.platform.sound.play(c.sounds.wave(Sound::FeatureWon));
     c.gate.pause(kFeaturePauseMs);
     c.gate.letPendingEventsRun();
   }
@@ -122,17 +105,17 @@ void Settlement::settleSpin() {
   }
 
   if (s.spinWin >= 1)
-    c.platform.sound.play(winSound(c.sounds, rules::winTierSound(s.spinWin)));
+    c.platform.sound.play(c.sounds.wave(static_cast<Sound>(rules::winTierSound(s.spinWin))));
   else
     s.winCountStep = 0;
 
-  if (s.featureTrigger == 2) {
+  if (s.featureJustWon()) {
     // The flasher's tick is what starts the feature, even with nothing won.
     display_.flasher().start();
     s.winCountStep = 1;
     keepWinForFeature();
     s.outcome.scatterCount = 0;
-    c.platform.sound.playLooping(c.sounds.sndWave116);
+    c.platform.sound.playLooping(c.sounds.wave(Sound::FeatureMusic));
     return;
   }
 

@@ -24,7 +24,6 @@ class Settlement {
   // A game that won the feature keeps its pay in featureTotal, as its
   // settlement would; the feature adds its free games and credits the whole
   // total, and its own pay-out on close is where that is worked out.
-  void holdFeatureWinOnClose();
   void keepWinForFeature();
 
   MainContext c;

@@ -35,8 +35,7 @@ void StartupShutdown::Form_Load() {
   const platform::Platform& p = c.platform;
   QMainWindow& window = *c.controls.window;
 
-  IsScreenFontSmall();
-  if (s.screenDpi != 96) {
+  if (!IsScreenFontSmall()) {
     // The layout is drawn for 96 dots per inch; nothing is touched before leaving.
     c.gate.message(
         [&] { p.dialogs.information(nullptr, QString::fromLatin1(kLargeFontsTitle), largeFontsMessage()); });
@@ -50,17 +49,17 @@ void StartupShutdown::Form_Load() {
   window.show();
   c.sounds.load();
 
-  s.currentMachine = QStringLiteral("1");
-  loadPlayerRecord(s, p.settings);
+  s.currentMachine = 1;
+  loadRecord(s, p.settings);
 
-  ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.currentPlayer);
-  c.controls.showCredit(s.bank);
+  ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.record.currentPlayer);
+  c.controls.showCredit(s.record.bank);
   p.screen.setBusyPointer(false);
 
   s.linesPlayed = 20;
-  if (s.reelSpeed < 1) s.reelSpeed = 1;
+  if (s.record.reelSpeed < 1) s.record.reelSpeed = 1;
 
-  p.sound.play(c.sounds.sndWave101);
+  p.sound.play(c.sounds.wave(Sound::StartUp));
   c.controls.play[1]->setFocus();
 }
 
@@ -88,7 +87,7 @@ void StartupShutdown::Form_QueryUnload() {
 }
 
 void StartupShutdown::mnuexit_Click() {
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   saveRestoreAndEnd(true);
 }
 

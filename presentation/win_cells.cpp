@@ -1,12 +1,8 @@
 #include "presentation/win_cells.hpp"
 
+#include "resources/art/picture_numbers.hpp"
+
 namespace presentation {
-
-namespace {
-
-constexpr int kPlainWater = 10;  // the empty cell's picture in ImageList1
-
-}  // namespace
 
 void hideWinCells(ui::MainControls& controls) {
   for (int n = 1; n <= 15; ++n) controls.flasher[n]->hide();
@@ -15,7 +11,7 @@ void hideWinCells(ui::MainControls& controls) {
 void clearWinCells(ui::MainControls& controls) {
   for (int n = 1; n <= 15; ++n) {
     controls.flasher[n]->hide();
-    controls.flasher[n]->setPicture(controls.ImageList1.picture(kPlainWater));
+    controls.flasher[n]->setPicture(controls.ImageList1.picture(art::kPlainWater));
   }
 }
 

@@ -16,7 +16,7 @@ void WinCountUp::Timerwincounter_Timer() {
   if (c.state.freeGameUnderWay) return;
   // No free game starts while a count-up runs.
   holdFeature();
-  if (c.state.featureTrigger <= 1)
+  if (!c.state.featureWon())
     baseMode();
   else
     featureMode();
@@ -26,11 +26,11 @@ void WinCountUp::baseMode() {
   GameState& s = c.state;
   ui::MainControls& k = c.controls;
   const pr::CountTick tick =
-      pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.winRoll != 0, flasher_.running());
+      pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.record.winRoll != 0, flasher_.running());
   if (tick.ended) {
     showWin(s.spinWin);
     // The pay went into the credit at settlement; the player sees it now.
-    k.showCredit(s.bank);
+    k.showCredit(s.record.bank);
     stop();
     s.winCountShown = 0;
     s.winCountStep = 0;
@@ -53,7 +53,7 @@ void WinCountUp::featureMode() {
   }
   showWin(s.featureTotal);
   c.gate.letPendingEventsRun();
-  if (s.featureTrigger > 1) resumeFeature();
+  if (s.featureWon()) resumeFeature();
   stop();
   s.winCountShown = 0;
   s.winCountStep = 0;

@@ -20,7 +20,7 @@ void WinLineFlasher::Timer1_Timer() {
   const int winning = pr::winningPlayedLines(s.winLine, s.linesPlayed);
   // Every tick while the feature is won keeps its driver going, also the
   // tick that finds nothing to show.
-  if (s.featureTrigger == 2) keepFeatureGoing();
+  if (s.featureJustWon()) keepFeatureGoing();
   if (winning == 0) {
     stop();
     return;
@@ -32,7 +32,7 @@ void WinLineFlasher::Timer1_Timer() {
   s.flashPhase = move.counters.flashPhase;
   // Starting the lines again also keeps the driver on; an already running
   // driver keeps its pace.
-  if (move.wrapped && s.featureTrigger == 2) keepFeatureGoing();
+  if (move.wrapped && s.featureJustWon()) keepFeatureGoing();
 
   const bool on = s.flashPhase == 1;
   // A line number without a drawing shows nothing and lets nothing run.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/rules/outcome.hpp"
+#include "state/player_record.hpp"
 
 #include <QList>
 #include <QString>
@@ -11,16 +12,9 @@
 #include <cstdint>
 
 struct GameState {
-  // Player record of the current machine.
-  std::int32_t bank = 0;
-  std::int32_t totalWon = 0;
-  std::int32_t totalWagered = 0;
-  std::int32_t amountInvested = 0;
-  std::int32_t gamesPlayed = 0;
-  std::int16_t winRoll = 0;
-  std::int16_t reelSpeed = 0;
-  QString currentMachine = QStringLiteral("1");
-  QString currentPlayer;
+  // The current machine, 1 to 6, and its player record.
+  int currentMachine = 1;
+  PlayerRecord record;
   // The last save of the current machine's record failed: the record in
   // memory is the only whole copy until a save succeeds.
   bool recordUnsaved = false;
@@ -30,10 +24,17 @@ struct GameState {
 
   std::int16_t featureTrigger = 0;
   std::int16_t freeGameNumber = 0;
+  // The orcas in view on reels 1 and 5: 2 when a base game wins the feature;
+  // the free games go on counting from there (3, 4, 5 in the first three).
   // A feature has been won and not yet closed: from the reels of the game
   // that wins it, through the lead-in and the fifteen free games, until its
   // close credits the total.
   bool featureWon() const { return featureTrigger >= 2; }
+  // The reels just played have won the feature, which is about to run: from
+  // the winning game's reels until the first free game's reels count on. The
+  // reels of a later free game can read the same (a wild on a held reel
+  // counts the trigger from 1 again) and are taken the same way.
+  bool featureJustWon() const { return featureTrigger == 2; }
   std::int32_t screenDpi = 0;
 
   // Round state of the main window.

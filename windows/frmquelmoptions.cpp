@@ -63,14 +63,14 @@ frmquelmoptions::frmquelmoptions(const MainContext& context)
 
 // ---------------------------------------------------------------- texts
 
-QString frmquelmoptions::upperName() const { return c.state.currentPlayer.toUpper(); }
+QString frmquelmoptions::upperName() const { return c.state.record.currentPlayer.toUpper(); }
 
 void frmquelmoptions::showCurrentPlayer(const char* prefix) {
   lblcurrentplayer->setCaption(QLatin1String(prefix) + upperName());
 }
 
 void frmquelmoptions::writeDeleteCaption() {
-  Btndeletedetails->setCaption(QStringLiteral("Delete Currentplayer  (") + c.state.currentPlayer +
+  Btndeletedetails->setCaption(QStringLiteral("Delete Currentplayer  (") + c.state.record.currentPlayer +
                                QStringLiteral(") Details"));
 }
 
@@ -79,12 +79,12 @@ void frmquelmoptions::showMainWindowCaption() {
 }
 
 void frmquelmoptions::showStatistics(const std::function<void()>& onFailure) {
-  const GameState& s = c.state;
-  const auto texts = rules::statisticsTexts({.gamesPlayed = s.gamesPlayed,
-                                             .totalWagered = s.totalWagered,
-                                             .totalWon = s.totalWon,
-                                             .bank = s.bank,
-                                             .amountInvested = s.amountInvested});
+  const PlayerRecord& r = c.state.record;
+  const auto texts = rules::statisticsTexts({.gamesPlayed = r.gamesPlayed,
+                                             .totalWagered = r.totalWagered,
+                                             .totalWon = r.totalWon,
+                                             .bank = r.bank,
+                                             .amountInvested = r.amountInvested});
   for (int n = 0; n < rules::kStatisticsLines; ++n) {
     if (texts[n])
       statistics[n]->setCaption(QString::fromStdString(*texts[n]));
@@ -98,7 +98,7 @@ void frmquelmoptions::showBareTexts(const std::array<std::string_view, rules::kS
 }
 
 void frmquelmoptions::selectWinCounter() {
-  if (c.state.winRoll == 1) {
+  if (c.state.record.winRoll == 1) {
     wincounter[1]->setCaption(QStringLiteral("Wincounter ON "));
     wincounter[1]->select();
   } else {
@@ -109,7 +109,7 @@ void frmquelmoptions::selectWinCounter() {
 
 void frmquelmoptions::selectReelSpeed() {
   // A speed that no choice offers leaves every choice as it is.
-  if (const auto choice = rules::reelSpeedChoice(c.state.reelSpeed)) setspeed[*choice]->select();
+  if (const auto choice = rules::reelSpeedChoice(c.state.record.reelSpeed)) setspeed[*choice]->select();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -121,20 +121,20 @@ void frmquelmoptions::Form_Load() {
   // Saved first, so a machine that was never saved is listed from this save.
   saveAndTell(s, c.platform, c.gate, this);
   writeDeleteCaption();
-  const QString held = s.currentPlayer;
+  const QString held = s.record.currentPlayer;
   for (int n = 1; n <= 6; ++n) {
-    s.currentPlayer = c.platform.settings.readSetting(playerSection(QString::number(n)), QStringLiteral("currentplayer"));
+    s.record.currentPlayer = c.platform.settings.readSetting(playerSection(n), QStringLiteral("currentplayer"));
     // A record that could not be saved is listed as it stands in memory.
-    if (s.recordUnsaved && QString::number(n) == s.currentMachine) s.currentPlayer = held;
-    machine[n]->setCaption(machineCaption(s.currentPlayer));
+    if (s.recordUnsaved && n == s.currentMachine) s.record.currentPlayer = held;
+    machine[n]->setCaption(machineCaption(s.record.currentPlayer));
   }
-  if (s.recordUnsaved) s.currentPlayer = held;
+  if (s.recordUnsaved) s.record.currentPlayer = held;
   // Reads the current machine's record again, which gives back its name.
-  const int k = s.currentMachine.toInt();
+  const int k = s.currentMachine;
   if (k >= 1 && k <= 6) machine[k]->select();
   selectWinCounter();
   selectReelSpeed();
-  if (s.gamesPlayed == 0) {
+  if (s.record.gamesPlayed == 0) {
     showBareTexts(rules::bareTextsAtLoad());
     showCurrentPlayer("Current Player    ");
     return;
@@ -145,41 +145,34 @@ void frmquelmoptions::Form_Load() {
 
 void frmquelmoptions::machine_Click(int i) {
   GameState& s = c.state;
-  const auto failed = [&s] { s.reelSpeed = 1; };
-  const bool same = QString::number(i) == s.currentMachine;
+  const auto failed = [&s] { s.record.reelSpeed = 1; };
+  const bool same = i == s.currentMachine;
   // While the current record could not be saved it lives only in memory:
   // leaving it would drop it, so the selection waits for a save that works.
   if (s.recordUnsaved && !same && !saveRecord(s, c.platform.settings)) {
     c.gate.message([&] {
       c.platform.dialogs.information(this, kRecordMessageTitle, failedSaveText(c.platform.settings.writeFailure()));
     });
-    const int k = s.currentMachine.toInt();
+    const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setChecked(true);
     return;
   }
   // The same machine keeps the record in memory, not an older stored one.
   if (!(s.recordUnsaved && same)) {
-    s.currentMachine = QString::number(i);
-    s.winRoll = 0;
-    s.reelSpeed = 0;
-    s.amountInvested = 0;
-    s.totalWagered = 0;
-    s.totalWon = 0;
-    s.bank = 0;
-    s.gamesPlayed = 0;
-    s.currentPlayer.clear();
-    loadPlayerRecord(s, c.platform.settings, failed);
+    s.currentMachine = i;
+    s.record = {};
+    loadRecord(s, c.platform.settings, failed);
   }
 
   player1->setFocus();
   c.gate.letPendingEventsRun();
 
   showCurrentPlayer("Current Player   ");
-  c.controls.showCredit(s.bank);
+  c.controls.showCredit(s.record.bank);
   showMainWindowCaption();
-  machine[i]->setCaption(machineCaption(s.currentPlayer));
+  machine[i]->setCaption(machineCaption(s.record.currentPlayer));
   writeDeleteCaption();
-  if (s.gamesPlayed == 0) {
+  if (s.record.gamesPlayed == 0) {
     // The choices go on showing the previous machine's.
     showCurrentPlayer("Current Player    ");
     showBareTexts(rules::bareTextsAtSelection());
@@ -208,12 +201,12 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
       showCurrentPlayer("Current Player  ");
       return;
     }
-    s.currentPlayer = typed;
+    s.record.currentPlayer = typed;
     player1->clear();
     showCurrentPlayer("Current Player  ");
-    c.controls.showCredit(s.bank);
+    c.controls.showCredit(s.record.bank);
     showMainWindowCaption();
-    const int k = s.currentMachine.toInt();
+    const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setCaption(upperName());
     saveAndTell(s, c.platform, c.gate, this);
   }
@@ -232,11 +225,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
     close();
     return;
   }
-  s.amountInvested = 0;
-  s.totalWagered = 0;
-  s.totalWon = 0;
-  s.bank = 0;
-  s.gamesPlayed = 0;
+  s.record.clearPlay();
   saveAndTell(s, c.platform, c.gate, this);
   showCurrentPlayer("Current Player   ");
   showStatistics({});
@@ -254,7 +243,7 @@ void frmquelmoptions::btnokplayer_Click() {
   c.controls.window->setEnabled(true);
   c.controls.window->show();
   presentation::hideWinCells(c.controls);
-  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
   // The close saves again, now with a usable reel speed.
   close();
 }
@@ -266,20 +255,20 @@ void frmquelmoptions::Form_QueryUnload() {
   presentation::hideWinCells(c.controls);
   // A gamble not taken before the window opened stays given up.
   c.controls.doublebutton->setEnabled(false);
-  if (s.reelSpeed == 0) s.reelSpeed = 1;
+  if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
   saveAndTell(s, c.platform, c.gate, this);
   player1->clear();
   c.controls.window->show();
 }
 
 void frmquelmoptions::setspeed_Click(int i) {
-  c.state.reelSpeed = rules::kReelSpeedChoices[static_cast<std::size_t>(i)];
+  c.state.record.reelSpeed = rules::kReelSpeedChoices[static_cast<std::size_t>(i)];
   speedlab->setCaption(QStringLiteral("Current Speed =   ") + QString::number(i + 1));
 }
 
 void frmquelmoptions::wincounter_Click(int i) {
   const bool on = i == 1;
-  c.state.winRoll = on ? 1 : 0;
+  c.state.record.winRoll = on ? 1 : 0;
   wincounter[1]->setCaption(on ? QStringLiteral("Wincounter ON") : QString());
   wincounter[2]->setCaption(on ? QString() : QStringLiteral("Wincounter OFF"));
 }

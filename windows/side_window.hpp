@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/main_context.hpp"
+#include "state/while_running.hpp"
 #include "windows/side_layout.hpp"
 
 #include <QIcon>
@@ -50,7 +51,7 @@ class SideWindow : public QWidget {
   template <typename Body>
   void handle(const char* name, Body&& body) {
     c.gate.enter(name, [this, &body] {
-      const Running running(running_);
+      const WhileRunning running(running_);
       std::forward<Body>(body)();
     });
   }
@@ -70,14 +71,6 @@ class SideWindow : public QWidget {
   MainContext c;
 
  private:
-  struct Running {
-    explicit Running(int& n) : count(n) { ++count; }
-    ~Running() { --count; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-    int& count;
-  };
-
   int running_ = 0;
   bool loaded_ = true;
   QAbstractButton* default_ = nullptr;

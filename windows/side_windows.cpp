@@ -35,7 +35,7 @@ void SideWindows::mnuplayer_Click() {
   // Nor from the game that wins a feature until its close: the feature's
   // total belongs to the machine that bet.
   if (s.featureWon()) return;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   // A gamble not yet taken is given up.
   c.controls.doublebutton->setEnabled(false);
   c.controls.window->setEnabled(false);
@@ -47,7 +47,7 @@ void SideWindows::mnuplayer_Click() {
 
 void SideWindows::mnuptble_Click() {
   if (c.state.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   c.controls.pannomoney->hide();
   c.controls.window->setEnabled(false);
   bool fresh = false;
@@ -59,7 +59,7 @@ void SideWindows::mnuptble_Click() {
 
 void SideWindows::mnuabout_Click() {
   if (c.state.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.sndWave117);
+  c.platform.sound.play(c.sounds.wave(Sound::Click));
   c.controls.window->setEnabled(false);
   bool fresh = false;
   aboutquelm& about = load(about_, fresh);

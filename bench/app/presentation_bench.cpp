@@ -120,7 +120,7 @@ BENCHMARK(FlasherTick)->UseManualTime()->Iterations(54)->Unit(benchmark::kMillis
 void startCountUp(RealWindow& r, bool feature) {
   GameState& s = r.window.state;
   s.featureTrigger = feature ? 3 : 0;
-  s.winRoll = 1;
+  s.record.winRoll = 1;
   s.spinWin = 2'000'000'000;
   s.featureTotal = s.spinWin;
   s.winCountShown = 0;

@@ -39,12 +39,11 @@ QString makeStore(const QTemporaryDir& dir, qsizetype size) {
   return path;
 }
 
-GameState aRecord() {
-  GameState state;
-  state.currentMachine = QStringLiteral("1");
-  state.bank = 150;
-  state.currentPlayer = QStringLiteral("Ann");
-  return state;
+PlayerRecord aRecord() {
+  PlayerRecord record;
+  record.bank = 150;
+  record.currentPlayer = QStringLiteral("Ann");
+  return record;
 }
 
 // The save of closing, into a store of range(0) MB.
@@ -52,10 +51,10 @@ void SaveIntoLargeStore(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, state.range(0) << 20);
   platform::QtSettingsStore store(path);
-  GameState record = aRecord();
+  PlayerRecord record = aRecord();
   for (auto _ : state) {
     ++record.gamesPlayed;
-    if (!savePlayerRecord(record, store)) state.SkipWithError("the save failed");
+    if (!savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
   }
 }
 BENCHMARK(SaveIntoLargeStore)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -66,8 +65,8 @@ void LoadFromLargeStore(benchmark::State& state) {
   const QString path = makeStore(dir, state.range(0) << 20);
   for (auto _ : state) {
     platform::QtSettingsStore store(path);
-    GameState record;
-    loadPlayerRecord(record, store);
+    PlayerRecord record;
+    loadPlayerRecord(record, 1, store);
     benchmark::DoNotOptimize(record.bank);
   }
 }
@@ -78,12 +77,12 @@ void SavePastAnAbandonedLock(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, 1);
   platform::QtSettingsStore store(path);
-  const GameState record = aRecord();
+  const PlayerRecord record = aRecord();
   for (auto _ : state) {
     state.PauseTiming();
     QFile(path + QStringLiteral(".lock")).open(QIODevice::WriteOnly);
     state.ResumeTiming();
-    if (!savePlayerRecord(record, store)) state.SkipWithError("the save failed");
+    if (!savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
   }
 }
 BENCHMARK(SavePastAnAbandonedLock)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -94,12 +93,12 @@ void SaveWithALockThatIsAFolder(benchmark::State& state) {
   const QString path = makeStore(dir, 1);
   QDir().mkdir(path + QStringLiteral(".lock"));
   platform::QtSettingsStore store(path);
-  const GameState record = aRecord();
+  const PlayerRecord record = aRecord();
   std::fflush(stderr);
   const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
   ::dup2(quiet, 2);
   for (auto _ : state)
-    if (savePlayerRecord(record, store)) state.SkipWithError("the save went through");
+    if (savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
   ::dup2(saved, 2);
   ::close(saved);
   ::close(quiet);
@@ -122,12 +121,12 @@ std::pair<int, qint64> leftovers(const QString& folder) {
 void KilledSaves(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, 50 << 20);
-  GameState record = aRecord();
+  PlayerRecord record = aRecord();
   std::int64_t saveNs = 0;
   {
     platform::QtSettingsStore store(path);
     const auto begin = std::chrono::steady_clock::now();
-    savePlayerRecord(record, store);
+    savePlayerRecord(record, 1, store);
     saveNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count();
   }
   std::mt19937 random(7);
@@ -138,7 +137,7 @@ void KilledSaves(benchmark::State& state) {
       if (child == 0) {
         platform::QtSettingsStore store(path);
         ++record.gamesPlayed;
-        savePlayerRecord(record, store);
+        savePlayerRecord(record, 1, store);
         std::_Exit(0);
       }
       std::this_thread::sleep_for(std::chrono::nanoseconds(
@@ -148,7 +147,7 @@ void KilledSaves(benchmark::State& state) {
     }
     afterKills = leftovers(dir.path());
     platform::QtSettingsStore store(path);
-    if (!savePlayerRecord(record, store)) state.SkipWithError("the save failed");
+    if (!savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
     afterSave = leftovers(dir.path());
   }
   state.counters["save_ms"] = static_cast<double>(saveNs) / 1e6;

@@ -81,7 +81,7 @@ void syncWithServer() {
 void WholeSpin(benchmark::State& state) {
   RealWindow& w = realWindow();
   const int speed = static_cast<int>(state.range(0));
-  w.window->state.reelSpeed = static_cast<std::int16_t>(speed);
+  w.window->state.record.reelSpeed = static_cast<std::int16_t>(speed);
   w.window->state.outcome.reelTargetTop = kTargets;
   SpinAnimation spin(w.window->context());
   const double pauses = rules::spinPauseTotal(kTargets, speed);

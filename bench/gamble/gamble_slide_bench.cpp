@@ -25,7 +25,7 @@ struct RealTimeWindow {
 
   void openGamble() {
     window.state.spinWin = 100;
-    window.state.bank = 1100;
+    window.state.record.bank = 1100;
     window.controls.doublebutton->setEnabled(true);
     window.controls.doublebutton->press();
   }

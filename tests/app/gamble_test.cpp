@@ -43,9 +43,9 @@ class GambleTest : public WindowTest {
   }
 
   void leaveWinDisplay(std::int32_t credited) {
-    s().bank = kBankBefore + credited;
-    s().totalWon = kWonBefore + credited;
-    c().showCredit(s().bank);
+    s().record.bank = kBankBefore + credited;
+    s().record.totalWon = kWonBefore + credited;
+    c().showCredit(s().record.bank);
     c().doublebutton->setEnabled(true);
     for (auto* t : {c().Timer1.get(), c().Timer2.get(), c().Timer4.get(), c().Timerwincounter.get()})
       t->setEnabled(true);
@@ -118,8 +118,8 @@ TEST_F(GambleTest, OpeningStakesTheWin) {
   EXPECT_TRUE(c().lblblackred->isVisible());
   EXPECT_TRUE(c().lblsuit->isVisible());
 
-  EXPECT_EQ(s().bank, kBankBefore);
-  EXPECT_EQ(s().totalWon, kWonBefore + 150);
+  EXPECT_EQ(s().record.bank, kBankBefore);
+  EXPECT_EQ(s().record.totalWon, kWonBefore + 150);
   EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("1000"));
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 10"));
 
@@ -149,9 +149,9 @@ TEST_F(GambleTest, ASecondOpeningKeepsTheStakeHeld) {
   c().doublebutton->setEnabled(true);
   c().doublebutton->press();
   EXPECT_EQ(s().amountAtRisk, 300);
-  EXPECT_EQ(s().bank, kBankBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
   c().cancelbet->press();
-  EXPECT_EQ(s().bank, kBankBefore + 300);
+  EXPECT_EQ(s().record.bank, kBankBefore + 300);
 }
 
 // Stake 150: a won colour pick, a second win, then a loss.
@@ -170,7 +170,7 @@ TEST_F(GambleTest, TwoWonColourPicksThenALoss) {
   EXPECT_EQ(c().gamblewin->pos(), QPoint(ui::px(700), ui::px(4740)));
   EXPECT_TRUE(c().pandouble->isVisible());
   EXPECT_EQ(c().LABWIN->caption(), QStringLiteral("150"));  // the opening stake, until the end
-  EXPECT_EQ(s().bank, kBankBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
 
   pick("betblack", 4);
   EXPECT_EQ(s().amountAtRisk, 600);
@@ -195,9 +195,9 @@ TEST_F(GambleTest, TwoWonColourPicksThenALoss) {
   EXPECT_EQ(c().risklab->caption(), QStringLiteral("No Win  "));
   EXPECT_EQ(c().LABWIN->caption(), QStringLiteral("No Win"));
   EXPECT_EQ(c().lblwin->caption(), QStringLiteral(" "));
-  EXPECT_EQ(s().bank, kBankBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
   EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("1000"));
-  EXPECT_EQ(s().totalWon, kWonBefore + 150);
+  EXPECT_EQ(s().record.totalWon, kWonBefore + 150);
   EXPECT_EQ(s().amountAtRisk, 600);
   EXPECT_TRUE(roundControlsEnabled());
   EXPECT_TRUE(s().keyShortcutOn);
@@ -231,7 +231,7 @@ TEST_F(GambleTest, EachPickButtonWinsAndLosesOnItsCards) {
     pick(k.button, k.losingCard);
     EXPECT_EQ(lastSound(), w().sounds.sndWave113);
     EXPECT_TRUE(c().pandouble->isHidden());
-    EXPECT_EQ(s().bank, kBankBefore);
+    EXPECT_EQ(s().record.bank, kBankBefore);
   }
 }
 
@@ -243,12 +243,12 @@ TEST_F(GambleTest, AfterAFeatureItsTotalIsStaked) {
   EXPECT_EQ(c().risklab->caption(), QStringLiteral("At Risk  2400"));
   EXPECT_EQ(c().LABWIN->caption(), QStringLiteral("2400"));
   EXPECT_EQ(c().lblwin->caption(), QStringLiteral("$ 24"));
-  EXPECT_EQ(s().bank, kBankBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
 
   pick("suitbet(2)", 2);
   c().cancelbet->press();
-  EXPECT_EQ(s().bank, kBankBefore + 9600);
-  EXPECT_EQ(s().totalWon, kWonBefore + 9600);
+  EXPECT_EQ(s().record.bank, kBankBefore + 9600);
+  EXPECT_EQ(s().record.totalWon, kWonBefore + 9600);
 }
 
 TEST_F(GambleTest, AFeatureThatWonNothingStakesNothing) {
@@ -261,8 +261,8 @@ TEST_F(GambleTest, AFeatureThatWonNothingStakesNothing) {
   pick("betblack", 2);
   EXPECT_EQ(s().amountAtRisk, 0);
   c().cancelbet->press();
-  EXPECT_EQ(s().bank, kBankBefore);
-  EXPECT_EQ(s().totalWon, kWonBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
+  EXPECT_EQ(s().record.totalWon, kWonBefore);
   EXPECT_EQ(c().LABWIN->caption(), QStringLiteral("0"));
 }
 
@@ -271,14 +271,14 @@ TEST_F(GambleTest, OpenThenCollectAtOnceChangesNothing) {
     SCOPED_TRACE(feature ? "after a feature" : "after a base game");
     start();
     feature ? settledFeature(2400) : settledWin(150);
-    const std::int32_t bank = s().bank, won = s().totalWon;
+    const std::int32_t bank = s().record.bank, won = s().record.totalWon;
     const QString credit = c().Lblcredit->caption();
     c().doublebutton->press();
     vp.sound.calls.clear();
     c().cancelbet->press();
 
-    EXPECT_EQ(s().bank, bank);
-    EXPECT_EQ(s().totalWon, won);
+    EXPECT_EQ(s().record.bank, bank);
+    EXPECT_EQ(s().record.totalWon, won);
     EXPECT_EQ(c().Lblcredit->caption(), credit);
     EXPECT_EQ(c().LABWIN->caption(), QString::number(feature ? 2400 : 150));
     // Collect plays its own sound and no click.
@@ -306,8 +306,8 @@ TEST_F(GambleTest, CollectAfterWonColourPicks) {
     for (int i = 0; i < k; ++i) i % 2 ? pick("betblack", 2) : pick("betred", 3);
     c().cancelbet->press();
     const std::int32_t paid = s0 << k;
-    EXPECT_EQ(s().bank, kBankBefore + paid);
-    EXPECT_EQ(s().totalWon, kWonBefore + s0 + (paid - s0));
+    EXPECT_EQ(s().record.bank, kBankBefore + paid);
+    EXPECT_EQ(s().record.totalWon, kWonBefore + s0 + (paid - s0));
     EXPECT_EQ(c().LABWIN->caption(), QString::number(paid));
     EXPECT_EQ(c().PANELBANK->caption(), QString::number(kBankBefore + paid));
   }
@@ -315,14 +315,14 @@ TEST_F(GambleTest, CollectAfterWonColourPicks) {
 
 TEST_F(GambleTest, CollectWithACreditEmptiedBeforeTheOpening) {
   settledWin(150);
-  s().bank = 0;  // the zero-credit command after the win
+  s().record.bank = 0;  // the zero-credit command after the win
   c().showCredit(0);
   c().doublebutton->press();
-  EXPECT_EQ(s().bank, -150);
+  EXPECT_EQ(s().record.bank, -150);
   EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("-150"));
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ -1.5"));
   c().cancelbet->press();
-  EXPECT_EQ(s().bank, 0);
+  EXPECT_EQ(s().record.bank, 0);
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 0"));
 }
 
@@ -346,8 +346,8 @@ TEST_F(GambleTest, AnOverflowingStakeOrPrizeIsSkipped) {
   EXPECT_TRUE(c().gamblewin->isVisible());
 
   c().cancelbet->press();
-  EXPECT_EQ(s().bank, kBankBefore + 1073741824);
-  EXPECT_EQ(s().totalWon, kWonBefore + 1073741824);
+  EXPECT_EQ(s().record.bank, kBankBefore + 1073741824);
+  EXPECT_EQ(s().record.totalWon, kWonBefore + 1073741824);
 }
 
 // Eleven picks over two gambles: the strip fills from the left, then keeps
@@ -442,7 +442,7 @@ TEST_F(GambleTest, PickClicksDuringARunningPickAreIgnored) {
   EXPECT_EQ(s().cardHistoryPos, 1);
   EXPECT_EQ(s().amountAtRisk, 300);
   EXPECT_TRUE(c().pandouble->isVisible());
-  EXPECT_EQ(s().bank, kBankBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
 
   // A suit click waiting when a lost pick lets events run before its pause.
   vp.time.post([&] { vp.time.post([&] { button("suitbet(4)")->press(); }, 1); });
@@ -450,7 +450,7 @@ TEST_F(GambleTest, PickClicksDuringARunningPickAreIgnored) {
   EXPECT_EQ(vp.random.draws, draws + 2);
   EXPECT_EQ(s().cardHistoryPos, 2);
   EXPECT_TRUE(c().pandouble->isHidden());
-  EXPECT_EQ(s().bank, kBankBefore);
+  EXPECT_EQ(s().record.bank, kBankBefore);
   EXPECT_EQ(s().amountAtRisk, 300);
   EXPECT_EQ(c().LABWIN->caption(), QStringLiteral("No Win"));
 }

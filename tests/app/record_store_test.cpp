@@ -103,17 +103,17 @@ class PlayerRecordTest : public ::testing::Test {
 };
 
 TEST_F(PlayerRecordTest, EmptyStoreChangesNothingAndRunsTheFailureActionPerNumber) {
-  state.bank = 77;
-  state.reelSpeed = 4;
-  state.currentPlayer = QStringLiteral("old");
+  state.record.bank = 77;
+  state.record.reelSpeed = 4;
+  state.record.currentPlayer = QStringLiteral("old");
   int failures = 0;
   testing::internal::CaptureStderr();
-  loadPlayerRecord(state, settings, [&] { ++failures; });
+  loadRecord(state, settings, [&] { ++failures; });
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // a first run is nothing to report
   EXPECT_EQ(failures, 7);
-  EXPECT_EQ(state.bank, 77);
-  EXPECT_EQ(state.reelSpeed, 4);
-  EXPECT_TRUE(state.currentPlayer.isEmpty());
+  EXPECT_EQ(state.record.bank, 77);
+  EXPECT_EQ(state.record.reelSpeed, 4);
+  EXPECT_TRUE(state.record.currentPlayer.isEmpty());
 }
 
 TEST_F(PlayerRecordTest, ReadsEachKeyOnItsOwn) {
@@ -125,34 +125,34 @@ TEST_F(PlayerRecordTest, ReadsEachKeyOnItsOwn) {
   store("bank", "-150");
   store("games", "9999999999");  // beyond 32 bits
   store("currentplayer", "Mixed Case");
-  state.reelSpeed = 8;
-  state.totalWagered = 11;
-  state.gamesPlayed = 3;
+  state.record.reelSpeed = 8;
+  state.record.totalWagered = 11;
+  state.record.gamesPlayed = 3;
   std::vector<std::int16_t> speedWhenFailing;
-  loadPlayerRecord(state, settings, [&] { speedWhenFailing.push_back(state.reelSpeed); });
+  loadRecord(state, settings, [&] { speedWhenFailing.push_back(state.record.reelSpeed); });
 
-  EXPECT_EQ(state.winRoll, 2);
-  EXPECT_EQ(state.reelSpeed, 8);
-  EXPECT_EQ(state.amountInvested, 300);
-  EXPECT_EQ(state.totalWagered, 11);
-  EXPECT_EQ(state.totalWon, -5);
-  EXPECT_EQ(state.bank, -150);
-  EXPECT_EQ(state.gamesPlayed, 3);
-  EXPECT_EQ(state.currentPlayer, QStringLiteral("Mixed Case"));
+  EXPECT_EQ(state.record.winRoll, 2);
+  EXPECT_EQ(state.record.reelSpeed, 8);
+  EXPECT_EQ(state.record.amountInvested, 300);
+  EXPECT_EQ(state.record.totalWagered, 11);
+  EXPECT_EQ(state.record.totalWon, -5);
+  EXPECT_EQ(state.record.bank, -150);
+  EXPECT_EQ(state.record.gamesPlayed, 3);
+  EXPECT_EQ(state.record.currentPlayer, QStringLiteral("Mixed Case"));
   EXPECT_EQ(speedWhenFailing.size(), 3u);  // reelspeed, wager, games
 }
 
 TEST_F(PlayerRecordTest, WritesAllEightKeysInOrderAsPlainText) {
-  state.currentMachine = QStringLiteral("3");
-  state.winRoll = 1;
-  state.reelSpeed = 10;
-  state.amountInvested = 5000;
-  state.totalWagered = 400;
-  state.totalWon = 150;
-  state.bank = -150;
-  state.gamesPlayed = 2;
-  state.currentPlayer = QStringLiteral("Ann, the 2nd");
-  EXPECT_TRUE(savePlayerRecord(state, settings));
+  state.currentMachine = 3;
+  state.record.winRoll = 1;
+  state.record.reelSpeed = 10;
+  state.record.amountInvested = 5000;
+  state.record.totalWagered = 400;
+  state.record.totalWon = 150;
+  state.record.bank = -150;
+  state.record.gamesPlayed = 2;
+  state.record.currentPlayer = QStringLiteral("Ann, the 2nd");
+  EXPECT_TRUE(savePlayerRecord(state.record, state.currentMachine, settings));
   EXPECT_EQ(settings.writes, (QStringList{"player3/winroll", "player3/reelspeed", "player3/amountinvested",
                                           "player3/wager", "player3/total", "player3/bank", "player3/games",
                                           "player3/currentplayer"}));
@@ -160,27 +160,27 @@ TEST_F(PlayerRecordTest, WritesAllEightKeysInOrderAsPlainText) {
   EXPECT_EQ(settings.values.value("player3/reelspeed"), QStringLiteral("10"));
 
   GameState back;
-  back.currentMachine = QStringLiteral("3");
-  loadPlayerRecord(back, settings);
-  EXPECT_EQ(back.bank, -150);
-  EXPECT_EQ(back.amountInvested, 5000);
-  EXPECT_EQ(back.currentPlayer, state.currentPlayer);
+  back.currentMachine = 3;
+  loadRecord(back, settings);
+  EXPECT_EQ(back.record.bank, -150);
+  EXPECT_EQ(back.record.amountInvested, 5000);
+  EXPECT_EQ(back.record.currentPlayer, state.record.currentPlayer);
   EXPECT_FALSE(settings.contains("player1", "bank"));
 }
 
 TEST_F(PlayerRecordTest, AValueThatFailsToReadIsOverwrittenByTheNextSave) {
   store("bank", "3000000000");
-  state.bank = 25;
-  loadPlayerRecord(state, settings);
-  EXPECT_EQ(state.bank, 25);
-  savePlayerRecord(state, settings);
+  state.record.bank = 25;
+  loadRecord(state, settings);
+  EXPECT_EQ(state.record.bank, 25);
+  savePlayerRecord(state.record, state.currentMachine, settings);
   EXPECT_EQ(settings.values.value("player1/bank"), QStringLiteral("25"));
 }
 
 TEST_F(PlayerRecordTest, AFailedSaveIsReported) {
   settings.failWrites = true;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(savePlayerRecord(state, settings));
+  EXPECT_FALSE(savePlayerRecord(state.record, state.currentMachine, settings));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("could not save"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
@@ -188,9 +188,9 @@ TEST_F(PlayerRecordTest, AFailedSaveIsReported) {
 
 TEST_F(PlayerRecordTest, TheRecordIsOneChangeAndAKeyThatFailsStopsNoOther) {
   settings.failingKeys = QStringList{"player1/bank"};
-  state.bank = 5;
+  state.record.bank = 5;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(savePlayerRecord(state, settings));
+  EXPECT_FALSE(savePlayerRecord(state.record, state.currentMachine, settings));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "quelmar: could not save the record of machine 1 to the settings store "
             "(/home/player/.config/velmora.ini: No space left on device)\n");
@@ -244,15 +244,15 @@ TEST(FailedSave, IsToldOncePerKindWithTheFileAndTheReason) {
 
 TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
   settings.unreadable = QStringLiteral("/home/ann/.config/velmora.ini: Permission denied");
-  state.bank = 3;
+  state.record.bank = 3;
   int failures = 0;
   testing::internal::CaptureStderr();
-  loadPlayerRecord(state, settings, [&] { ++failures; });
+  loadRecord(state, settings, [&] { ++failures; });
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "quelmar: could not read the settings store (/home/ann/.config/velmora.ini: Permission denied); "
             "machine 1 goes on without its saved record\n");
   EXPECT_EQ(failures, 7);
-  EXPECT_EQ(state.bank, 3);
+  EXPECT_EQ(state.record.bank, 3);
 }
 
 // Root reads and writes whatever it likes; a test of refused access takes
@@ -332,13 +332,13 @@ TEST_F(IniStoreTest, ReadsAFileEditedByHand) {
   file.close();
   platform::QtSettingsStore store(path());
   GameState state;
-  state.totalWagered = 9;
-  state.gamesPlayed = 4;
-  loadPlayerRecord(state, store);
-  EXPECT_EQ(state.bank, 12);
-  EXPECT_EQ(state.totalWagered, 9);
-  EXPECT_EQ(state.gamesPlayed, 4);
-  EXPECT_EQ(state.currentPlayer, "Bob");
+  state.record.totalWagered = 9;
+  state.record.gamesPlayed = 4;
+  loadRecord(state, store);
+  EXPECT_EQ(state.record.bank, 12);
+  EXPECT_EQ(state.record.totalWagered, 9);
+  EXPECT_EQ(state.record.gamesPlayed, 4);
+  EXPECT_EQ(state.record.currentPlayer, "Bob");
 }
 
 TEST_F(IniStoreTest, AnEmptyOrMissingFileReadsAsEmpty) {
@@ -362,15 +362,15 @@ namespace {
 
 GameState aRecord() {
   GameState state;
-  state.currentMachine = QStringLiteral("1");
-  state.winRoll = 1;
-  state.reelSpeed = 4;
-  state.amountInvested = 5000;
-  state.totalWagered = 400;
-  state.totalWon = 150;
-  state.bank = -150;
-  state.gamesPlayed = 2;
-  state.currentPlayer = QStringLiteral("Ann, \"the\" 2nd");
+  state.currentMachine = 1;
+  state.record.winRoll = 1;
+  state.record.reelSpeed = 4;
+  state.record.amountInvested = 5000;
+  state.record.totalWagered = 400;
+  state.record.totalWon = 150;
+  state.record.bank = -150;
+  state.record.gamesPlayed = 2;
+  state.record.currentPlayer = QStringLiteral("Ann, \"the\" 2nd");
   return state;
 }
 
@@ -403,9 +403,9 @@ TEST_F(IniStoreTest, DamagedFilesTakeTheSaveWithoutAWarningAndKeepTheirContent) 
     platform::QtSettingsStore store(path());
     GameState state = aRecord();
     testing::internal::CaptureStderr();
-    loadPlayerRecord(state, store);
+    loadRecord(state, store);
     state = aRecord();
-    EXPECT_TRUE(savePlayerRecord(state, store));
+    EXPECT_TRUE(savePlayerRecord(state.record, state.currentMachine, store));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     const QByteArray after = contents(path());
     EXPECT_EQ(after.startsWith(c.kept), c.keptFirst);
@@ -425,7 +425,7 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
     AsOrdinaryUser user;
     platform::QtSettingsStore store(path());
     testing::internal::CaptureStderr();
-    saved = savePlayerRecord(aRecord(), store);
+    saved = savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
     err = testing::internal::GetCapturedStderr();
   }
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -441,7 +441,7 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   put(path(), before);
   ASSERT_TRUE(QFile::setPermissions(path(), QFile::WriteOwner));
   GameState state;
-  state.bank = 9;
+  state.record.bank = 9;
   int failures = 0;
   bool saved = true;
   std::string err;
@@ -449,13 +449,13 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
     AsOrdinaryUser user;
     platform::QtSettingsStore store(path());
     testing::internal::CaptureStderr();
-    loadPlayerRecord(state, store, [&] { ++failures; });
-    saved = savePlayerRecord(state, store);
+    loadRecord(state, store, [&] { ++failures; });
+    saved = savePlayerRecord(state.record, state.currentMachine, store);
     err = testing::internal::GetCapturedStderr();
   }
   QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(failures, 7);
-  EXPECT_EQ(state.bank, 9);
+  EXPECT_EQ(state.record.bank, 9);
   EXPECT_FALSE(saved);
   EXPECT_EQ(err, "quelmar: could not read the settings store (" + path().toStdString() +
                      ": Permission denied); machine 1 goes on without its saved record\n"
@@ -483,7 +483,7 @@ TEST_F(IniStoreTest, ALockFileNobodyHoldsIsClearedAtOnce) {
     put(path() + ".lock", c.lock);
     // No waiting at all: only a lock cleared at once lets the save through.
     platform::QtSettingsStore store(path(), 0);
-    EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+    EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
     EXPECT_EQ(qtRecord(path()), kSaved);
     EXPECT_FALSE(QFile::exists(path() + ".lock"));
   }
@@ -495,11 +495,11 @@ TEST_F(IniStoreTest, ALockThatARunningProgramHoldsIsWaitedFor) {
   ASSERT_TRUE(held.tryLock(0));
   platform::QtSettingsStore store(path(), 0);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(savePlayerRecord(aRecord(), store));
+  EXPECT_FALSE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save"), std::string::npos);
   EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
   held.unlock();
-  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
 }
 
 TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
@@ -514,18 +514,18 @@ TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
 
   platform::QtSettingsStore store(path());
   GameState state;
-  loadPlayerRecord(state, store);
-  EXPECT_EQ(state.bank, 150);
-  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  loadRecord(state, store);
+  EXPECT_EQ(state.record.bank, 150);
+  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
 
   const QByteArray after = contents(path());
   EXPECT_TRUE(after.startsWith(half + "[player1]\n"));
   EXPECT_TRUE(after.endsWith(rest));
   platform::QtSettingsStore again(path());
   GameState back;
-  loadPlayerRecord(back, again);
-  EXPECT_EQ(back.bank, -150);
-  EXPECT_EQ(back.currentPlayer, aRecord().currentPlayer);
+  loadRecord(back, again);
+  EXPECT_EQ(back.record.bank, -150);
+  EXPECT_EQ(back.record.currentPlayer, aRecord().record.currentPlayer);
 }
 
 TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {
@@ -534,7 +534,7 @@ TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {
   ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
   ASSERT_TRUE(QFile::link(real, path()));
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   EXPECT_TRUE(QFileInfo(path()).isSymLink());
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
@@ -567,7 +567,7 @@ TEST_F(IniStoreTest, ASaveRemovesTheCopiesKilledSavesLeftAndNoOtherFile) {
   ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   ::close(writing);
   EXPECT_EQ(filesBeside(folder), (QStringList{"other.ini.save-1-a", "velmora.ini", "velmora.ini.bak",
                                               "velmora.ini.save-12-ABC", "velmora.ini.save-5-dir",
@@ -596,7 +596,7 @@ TEST_F(IniStoreTest, KeepsTheOwnerOfAnotherUsersStore) {
   ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4343), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
   EXPECT_EQ(st.st_uid, 4242u);
@@ -618,7 +618,7 @@ TEST_F(IniStoreTest, AReadOnlyStoreIsRefusedAndReportedByRootAndByItsUser) {
       std::optional<AsOrdinaryUser> user;
       if (!root) user.emplace();
       platform::QtSettingsStore store(path());
-      saved = savePlayerRecord(aRecord(), store);
+      saved = savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
       failure = store.writeFailure();
     }
     const std::string err = testing::internal::GetCapturedStderr();
@@ -640,7 +640,7 @@ TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
   ASSERT_TRUE(QFile::link(real, middle));
   ASSERT_TRUE(QFile::link(middle, path()));
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord(), store));
+  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   EXPECT_TRUE(QFileInfo(path()).isSymLink());
   EXPECT_TRUE(QFileInfo(middle).isSymLink());
   EXPECT_EQ(qtRecord(real), kSaved);
@@ -669,7 +669,7 @@ TEST_F(IniStoreTest, ALockPathThatIsNoFileFailsAtOnceAndSaysWhat) {
     // A wait far longer than any test allows: only failing at once passes.
     platform::QtSettingsStore store(path(), 20000);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(savePlayerRecord(aRecord(), store));
+    EXPECT_FALSE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(store.writeFailure().error, c.error);
     EXPECT_EQ(store.writeFailure().reason, "its lock " + lock + c.reason);

@@ -27,8 +27,8 @@ TEST_F(StartupTest, FirstRunWithAnEmptyStore) {
   EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("0"));
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 0"));
   EXPECT_EQ(w().state.linesPlayed, 20);
-  EXPECT_EQ(w().state.reelSpeed, 1);
-  EXPECT_EQ(w().state.currentMachine, QStringLiteral("1"));
+  EXPECT_EQ(w().state.record.reelSpeed, 1);
+  EXPECT_EQ(w().state.currentMachine, 1);
   EXPECT_EQ(w().state.betPerLine, 0);
   EXPECT_FALSE(w().state.keyShortcutOn);
   EXPECT_EQ(vp.display.calls, QStringList{"change 800x600"});
@@ -74,7 +74,7 @@ TEST_F(StartupTest, RefusesADesktopThatIsNotAt96DotsPerInch) {
   EXPECT_TRUE(vp.display.calls.isEmpty());
   EXPECT_TRUE(vp.settings.writes.isEmpty());
   EXPECT_TRUE(vp.sound.calls.empty());
-  EXPECT_EQ(w().state.bank, 0);  // the record was never read
+  EXPECT_EQ(w().state.record.bank, 0);  // the record was never read
 }
 
 TEST_F(StartupTest, ShowsTheStoredRecord) {
@@ -85,7 +85,7 @@ TEST_F(StartupTest, ShowsTheStoredRecord) {
   EXPECT_EQ(w().windowTitle(), QStringLiteral("Current Player       Mary Lou"));
   EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("150"));
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 1.5"));
-  EXPECT_EQ(w().state.reelSpeed, 3);  // usable, though no option offers it
+  EXPECT_EQ(w().state.record.reelSpeed, 3);  // usable, though no option offers it
 }
 
 TEST_F(StartupTest, AReelSpeedBelowOneBecomesOne) {
@@ -94,14 +94,14 @@ TEST_F(StartupTest, AReelSpeedBelowOneBecomesOne) {
     store("reelspeed", stored);
     window = std::make_unique<quelm>(vp.platform());
     w().Form_Load();
-    EXPECT_EQ(w().state.reelSpeed, 1);
+    EXPECT_EQ(w().state.record.reelSpeed, 1);
   }
 }
 
 TEST_F(StartupTest, ClosingStopsTheMusicBeforeSaving) {
   w().Form_Load();
   vp.sound.playLooping(w().sounds.sndWave116);
-  w().state.bank = 4321;
+  w().state.record.bank = 4321;
   w().Form_QueryUnload();
   EXPECT_TRUE(vp.sound.playing.isEmpty());
   EXPECT_EQ(vp.sound.calls.back().kind, Call::Stop);
@@ -111,8 +111,8 @@ TEST_F(StartupTest, ClosingStopsTheMusicBeforeSaving) {
 
 TEST_F(StartupTest, ExitPlaysTheClickAndSavesTheCurrentMachine) {
   w().Form_Load();
-  w().state.currentMachine = QStringLiteral("3");
-  w().state.totalWon = 99;
+  w().state.currentMachine = 3;
+  w().state.record.totalWon = 99;
   c().mnuexit->trigger();
   EXPECT_EQ(vp.sound.calls.back().kind, Call::Play);
   EXPECT_EQ(vp.sound.calls.back().wave, w().sounds.sndWave117);
@@ -124,9 +124,9 @@ TEST_F(StartupTest, ExitPlaysTheClickAndSavesTheCurrentMachine) {
 
 TEST_F(StartupTest, AFailingPayOutNeitherStopsTheOthersNorTheSave) {
   w().Form_Load();
-  w().state.bank = 100;
+  w().state.record.bank = 100;
   w().owed.add([] { throw std::out_of_range("no such free game"); });
-  w().owed.add([this] { w().state.bank += 50; });
+  w().owed.add([this] { w().state.record.bank += 50; });
   w().close();
   EXPECT_EQ(vp.settings.values.value("player1/bank"), QStringLiteral("150"));
   EXPECT_EQ(vp.lifetime.ended, 1);
@@ -158,7 +158,7 @@ TEST_F(StartupTest, AFailedSaveAtTheEndAsksTryAgainOrQuit) {
     vp.lifetime.ended = 0;
     window = std::make_unique<quelm>(vp.platform());
     w().Form_Load();
-    s().bank = 4980;
+    s().record.bank = 4980;
     vp.settings.failWrites = true;
     vp.dialogs.tryAgain = c.answers;
     vp.dialogs.onShown = [&](const Shown&) {

@@ -436,7 +436,7 @@ TEST_F(WinPresentationTest, BaseCountUpWithoutFlashingAndWithWinRollOff) {
       {0, {"60"}},
   };
   for (const Case& k : cases) {
-    s().winRoll = k.winRoll;
+    s().record.winRoll = k.winRoll;
     betOn(kClamsOnly);
     const auto captions = winCaptions(350);
     EXPECT_EQ(captions, k.captions) << k.winRoll;
@@ -489,9 +489,9 @@ TEST_F(WinPresentationTest, FeatureCountUpHoldsTheDriverOffUntilItEnds) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.pay) + " winRoll " + std::to_string(k.winRoll));
     clearedByALosingBet();
-    s().bank = 500;
+    s().record.bank = 500;
     c().showCredit(123);
-    s().winRoll = k.winRoll;
+    s().record.winRoll = k.winRoll;
     s().featureTrigger = 3;
     s().featureTotal = k.totalBefore + k.pay;
     s().spinWin = k.pay;

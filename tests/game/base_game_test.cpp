@@ -18,14 +18,14 @@ TEST_F(BaseGameTest, ALosingGame) {
   vp.time.onProcessEvents = [&] { underWayInside = s().gameUnderWay; };
   bet(1);
 
-  EXPECT_EQ(s().bank, 80);
+  EXPECT_EQ(s().record.bank, 80);
   EXPECT_EQ(c().PANELBANK->caption(), "80");
   EXPECT_EQ(c().Lblcredit->caption(), "$ 0.8");
   EXPECT_EQ(c().LABLAST->caption(), "20");
   EXPECT_EQ(c().lbllast->caption(), "$ 0.2");
-  EXPECT_EQ(s().totalWagered, 20);
-  EXPECT_EQ(s().totalWon, 0);
-  EXPECT_EQ(s().gamesPlayed, 1);
+  EXPECT_EQ(s().record.totalWagered, 20);
+  EXPECT_EQ(s().record.totalWon, 0);
+  EXPECT_EQ(s().record.gamesPlayed, 1);
   EXPECT_EQ(c().LABWIN->caption(), "No Win");
   EXPECT_EQ(c().lblwin->caption(), " ");
   for (const char* timer : {"Timer1", "Timer2", "Timer4", "Timerwincounter", "Timerfeature"})
@@ -58,8 +58,8 @@ TEST_P(AWinningGame, IsCreditedAndHandedToTheWinDisplay) {
   stops(k.stops);
   bet(1);
 
-  EXPECT_EQ(s().bank, 80 + k.win);
-  EXPECT_EQ(s().totalWon, k.win);
+  EXPECT_EQ(s().record.bank, 80 + k.win);
+  EXPECT_EQ(s().record.totalWon, k.win);
   // The credit labels show the credit after the bet until the count-up ends.
   EXPECT_EQ(c().PANELBANK->caption(), "80");
   EXPECT_EQ(c().Lblcredit->caption(), "$ 0.8");
@@ -95,13 +95,13 @@ TEST_P(TheCreditTest, PlaysOnlyABetTheCreditCovers) {
   click(QStringLiteral("payline(%1)").arg(k.payline));
   bet(k.play);
 
-  EXPECT_EQ(s().gamesPlayed, k.plays ? 1 : 0);
+  EXPECT_EQ(s().record.gamesPlayed, k.plays ? 1 : 0);
   EXPECT_EQ(c().pannomoney->isVisible(), !k.plays);
   EXPECT_EQ(played(w().sounds.sndWave113), k.plays ? 0 : 1);
   EXPECT_EQ(vp.random.draws, k.plays ? 5 : 0);
   EXPECT_TRUE(roundEnabled());
   EXPECT_EQ(s().keyShortcutOn, k.plays);
-  EXPECT_EQ(s().bank, k.plays ? k.bank - s().totalWagered : k.bank);
+  EXPECT_EQ(s().record.bank, k.plays ? k.bank - s().record.totalWagered : k.bank);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bets, TheCreditTest,
@@ -119,7 +119,7 @@ TEST_F(BaseGameTest, ARefusedBetStopsTheLastWinDisplay) {
   stops({1, 9, 1, 5, 7});
   bet(1);
   ASSERT_TRUE(on("Timer1") && on("Timer2") && on("Timerwincounter"));
-  s().bank = 10;
+  s().record.bank = 10;
   bet(1);
   EXPECT_FALSE(on("Timer1") || on("Timer2") || on("Timerwincounter"));
   EXPECT_FALSE(c().doublebutton->isEnabled());
@@ -142,7 +142,7 @@ TEST_P(ARefusedBetDuringTheCountUp, ShowsTheCreditInTheBank) {
   start({{"bank", 20}, {"winroll", k.winRoll}});
   stops({1, 1, 6, 1, 5});  // pays 10
   bet(1);
-  ASSERT_EQ(s().bank, 10);
+  ASSERT_EQ(s().record.bank, 10);
   vp.time.advance(50 * k.ticks);
   ASSERT_TRUE(on("Timerwincounter"));
   const QString counted = c().LABWIN->caption();
@@ -151,7 +151,7 @@ TEST_P(ARefusedBetDuringTheCountUp, ShowsTheCreditInTheBank) {
   ASSERT_TRUE(c().pannomoney->isVisible());
   EXPECT_FALSE(on("Timerwincounter"));
   EXPECT_EQ(c().LABWIN->caption(), counted);  // the count stops where it was
-  EXPECT_EQ(s().bank, 10);
+  EXPECT_EQ(s().record.bank, 10);
   EXPECT_EQ(c().PANELBANK->caption(), "10");
   EXPECT_EQ(c().Lblcredit->caption(), "$ 0.1");
 }
@@ -171,8 +171,8 @@ TEST_P(CoinsIn, AddFifteenCoins) {
   start({{"bank", k.bank}, {"amountinvested", k.invested}});
   c().pannomoney->show();
   click("COINSIN");
-  EXPECT_EQ(s().bank, k.bankAfter);
-  EXPECT_EQ(s().amountInvested, k.investedAfter);
+  EXPECT_EQ(s().record.bank, k.bankAfter);
+  EXPECT_EQ(s().record.amountInvested, k.investedAfter);
   EXPECT_EQ(c().PANELBANK->caption(), QString::number(k.bankAfter));
   EXPECT_FALSE(c().pannomoney->isVisible());
   EXPECT_TRUE(s().keyShortcutOn);
@@ -199,9 +199,9 @@ TEST_P(QuickCredit, AddsFiveThousandUpToItsLimit) {
   s().freeGameNumber = static_cast<std::int16_t>(k.freeGame);
   c().mnuquickcredit->trigger();
 
-  EXPECT_EQ(s().bank, k.bank + (k.added ? 5000 : 0));
-  EXPECT_EQ(s().amountInvested, 700 + (k.added ? 5000 : 0));
-  EXPECT_EQ(c().PANELBANK->caption(), QString::number(s().bank));
+  EXPECT_EQ(s().record.bank, k.bank + (k.added ? 5000 : 0));
+  EXPECT_EQ(s().record.amountInvested, 700 + (k.added ? 5000 : 0));
+  EXPECT_EQ(c().PANELBANK->caption(), QString::number(s().record.bank));
   EXPECT_EQ(s().keyShortcutOn, k.added);
   EXPECT_EQ(played(w().sounds.sndWave117), k.click ? 1 : 0);
   ASSERT_EQ(vp.dialogs.shown.size(), k.limit ? 1u : 0u);
@@ -234,10 +234,10 @@ class Collect : public BaseGameTable<CollectCase> {};
 TEST_P(Collect, EmptiesTheCredit) {
   const CollectCase& k = GetParam();
   start({{"amountinvested", 700}});
-  s().bank = k.bank;
+  s().record.bank = k.bank;
   c().mnuzerocredit->trigger();
-  EXPECT_EQ(s().bank, 0);
-  EXPECT_EQ(s().amountInvested, k.investedAfter);
+  EXPECT_EQ(s().record.bank, 0);
+  EXPECT_EQ(s().record.amountInvested, k.investedAfter);
   EXPECT_EQ(c().PANELBANK->caption(), "0");
   EXPECT_EQ(c().Lblcredit->caption(), "$ 0");
   EXPECT_EQ(played(w().sounds.sndWave117), 1);
@@ -289,7 +289,7 @@ TEST_F(BaseGameTest, TheClearingLeavesNoTraceOfTheLastResult) {
   };
   bet(1);
   EXPECT_EQ(yields, 3);
-  EXPECT_EQ(s().gamesPlayed, 1);
+  EXPECT_EQ(s().record.gamesPlayed, 1);
 }
 
 TEST_F(BaseGameTest, AFeatureOnAFreshMachineIsReplayedUnseen) {
@@ -299,10 +299,10 @@ TEST_F(BaseGameTest, AFeatureOnAFreshMachineIsReplayedUnseen) {
   bet(1);
 
   // The statistics end as if one game was played: the replacement.
-  EXPECT_EQ(s().gamesPlayed, 1);
-  EXPECT_EQ(s().totalWagered, 20);
-  EXPECT_EQ(s().totalWon, 0);
-  EXPECT_EQ(s().bank, 980);
+  EXPECT_EQ(s().record.gamesPlayed, 1);
+  EXPECT_EQ(s().record.totalWagered, 20);
+  EXPECT_EQ(s().record.totalWon, 0);
+  EXPECT_EQ(s().record.bank, 980);
   EXPECT_EQ(s().featureTrigger, 0);
   EXPECT_EQ(vp.random.draws, 10);
   // Only the replacement moved the reels.
@@ -319,9 +319,9 @@ TEST_F(BaseGameTest, AFeatureAtExactlyTheCapStands) {
   bet(1);
 
   EXPECT_EQ(s().featureTrigger, 2);
-  EXPECT_EQ(s().gamesPlayed, 60);
-  EXPECT_EQ(s().totalWon, 1000);
-  EXPECT_EQ(s().bank, 980);  // the pay waits for the feature
+  EXPECT_EQ(s().record.gamesPlayed, 60);
+  EXPECT_EQ(s().record.totalWon, 1000);
+  EXPECT_EQ(s().record.bank, 980);  // the pay waits for the feature
   EXPECT_EQ(s().featureTotal, 5);
   EXPECT_EQ(s().winCountStep, 1);
   EXPECT_EQ(s().outcome.scatterCount, 0);

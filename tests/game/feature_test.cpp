@@ -44,7 +44,7 @@ struct FeatureTrace {
 class FeatureTest : public BaseGameTest {
  protected:
   void seeBank(FeatureTrace& t) {
-    if (t.banks.empty() || s().bank != t.banks.back()) t.banks.push_back(s().bank);
+    if (t.banks.empty() || s().record.bank != t.banks.back()) t.banks.push_back(s().record.bank);
   }
 
   // Bets with the stops, then lets time run until the feature has closed.
@@ -113,9 +113,9 @@ TEST_P(AWholeFeature, PlaysFifteenFreeGamesAndCreditsItsTotalOnce) {
   }
   EXPECT_EQ(s().featureTotal, total);
   EXPECT_EQ(t.banks, (std::vector<std::int32_t>{980, 980 + total}));
-  EXPECT_EQ(s().totalWon, 995 + total);
-  EXPECT_EQ(s().totalWagered, 1200);
-  EXPECT_EQ(s().gamesPlayed, 60);
+  EXPECT_EQ(s().record.totalWon, 995 + total);
+  EXPECT_EQ(s().record.totalWagered, 1200);
+  EXPECT_EQ(s().record.gamesPlayed, 60);
   EXPECT_EQ(vp.random.draws, 5);  // free games draw nothing
 
   // The state after the close.
@@ -138,7 +138,7 @@ TEST_P(AWholeFeature, PlaysFifteenFreeGamesAndCreditsItsTotalOnce) {
 
   // Nothing more happens.
   vp.time.advance(10000);
-  EXPECT_EQ(s().bank, 980 + total);
+  EXPECT_EQ(s().record.bank, 980 + total);
   EXPECT_EQ(s().freeGameNumber, 0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(FeatureTest, ABaseGameWithoutPayAndFreeGamesWithout) {
   ASSERT_GE(without, 2) << "the stops no longer give free games without pay";
 
   EXPECT_EQ(t.banks, (std::vector<std::int32_t>{980, 980 + total}));
-  EXPECT_EQ(s().totalWon, 1000 + total);
+  EXPECT_EQ(s().record.totalWon, 1000 + total);
   EXPECT_EQ(s().lastFeatureWin, total);
   EXPECT_EQ(c().LABWIN->caption(), QString::number(total));
 }
@@ -191,15 +191,15 @@ TEST_F(FeatureTest, TheGambleStakesTheFeatureTotalAfterTheClose) {
   click("doublebutton");
   EXPECT_EQ(s().amountAtRisk, total);
   EXPECT_EQ(s().lastFeatureWin, 0);
-  EXPECT_EQ(s().bank, 980);
+  EXPECT_EQ(s().record.bank, 980);
   EXPECT_EQ(c().PANELBANK->caption(), "980");
 
   vp.random.script = {(1 - 0.5) / 4.0};  // the ace of hearts
   click("betred");
   EXPECT_EQ(s().amountAtRisk, 2 * total);
   click("cancelbet");
-  EXPECT_EQ(s().bank, 980 + 2 * total);
-  EXPECT_EQ(s().totalWon, 995 + 2 * total);
+  EXPECT_EQ(s().record.bank, 980 + 2 * total);
+  EXPECT_EQ(s().record.totalWon, 995 + 2 * total);
   EXPECT_TRUE(roundEnabled());
 }
 
@@ -262,8 +262,8 @@ TEST_P(OptionsInAFeature, DoesNothingAndTheWholeTotalReachesTheMachineThatWonIt)
   EXPECT_TRUE(w().isEnabled());
 
   ASSERT_TRUE(vp.time.runUntil([&] { return !s().featureWon(); }, kLongEnough)) << "the feature did not close";
-  EXPECT_EQ(s().currentMachine, "1");
-  EXPECT_EQ(s().bank, 980 + total);
+  EXPECT_EQ(s().currentMachine, 1);
+  EXPECT_EQ(s().record.bank, 980 + total);
   w().close();
   EXPECT_EQ(saved("bank"), QString::number(980 + total));
   EXPECT_EQ(saved("total"), QString::number(995 + total));
@@ -349,7 +349,7 @@ TEST_P(ClosingInAFeature, SavesTheRecordAsTheFeaturesCloseWould) {
   // added its pay a second time.
   vp.time.advance(60000);
   EXPECT_EQ(s().featureTotal, total);
-  EXPECT_EQ(s().bank, 980 + total);
+  EXPECT_EQ(s().record.bank, 980 + total);
   EXPECT_EQ(vp.random.draws, 5);
 }
 

@@ -31,10 +31,10 @@ TEST_P(TheKeyHandler, RepeatsTheLastBet) {
   int key = k.key;
   w().Form_KeyPress(key);
   EXPECT_EQ(key, k.keyAfter);
-  EXPECT_EQ(s().gamesPlayed, k.games);
+  EXPECT_EQ(s().record.gamesPlayed, k.games);
   EXPECT_EQ(s().keyBusy, 0);
   if (k.games == 2) {
-    EXPECT_EQ(s().totalWagered, 2 * 60);
+    EXPECT_EQ(s().record.totalWagered, 2 * 60);
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(BaseGameTest, AKeyWhileTheSpaceBarsGameRunsIsDropped) {
 
   EXPECT_EQ(busyInside, 2);
   EXPECT_EQ(nestedKey, 'b');  // goes on unchanged
-  EXPECT_EQ(s().gamesPlayed, 2);
+  EXPECT_EQ(s().record.gamesPlayed, 2);
   EXPECT_EQ(s().keyBusy, 0);
 }
 
@@ -101,13 +101,13 @@ TEST_F(KeyEvents, OnePressOfTheSpaceOnAFocusedBetButtonPlaysOneGame) {
   stops(kLosing);
   stops(kLosing);
   typeSpace(c().play[3]);
-  EXPECT_EQ(s().gamesPlayed, 2);
-  EXPECT_EQ(s().totalWagered, 120);
+  EXPECT_EQ(s().record.gamesPlayed, 2);
+  EXPECT_EQ(s().record.totalWagered, 120);
 
   // Another key turns into a space that plays nothing.
   c().play[3]->setFocus();
   typeX(c().play[3]);
-  EXPECT_EQ(s().gamesPlayed, 2);
+  EXPECT_EQ(s().record.gamesPlayed, 2);
 }
 
 struct PreviewCase {
@@ -143,7 +143,7 @@ TEST_P(TheKeyPreview, DecidesWhoSeesAKeyFirst) {
 
   EXPECT_EQ(played(w().sounds.sndWave117), k.clicked);
   EXPECT_EQ(played(w().sounds.sndWave113), k.handled + k.clicked);
-  EXPECT_EQ(s().gamesPlayed, 0);
+  EXPECT_EQ(s().record.gamesPlayed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +218,7 @@ TEST_P(KeysInALockedRound, DoNothing) {
       typeKeys(seen);
   };
   bet(1);
-  ASSERT_EQ(s().bank, feature ? 0 : 10);
+  ASSERT_EQ(s().record.bank, feature ? 0 : 10);
   switch (k.at) {
     case LockedAt::LeadIn: typeKeys(seen); break;
     case LockedAt::BetweenFreeGames:
@@ -232,7 +232,7 @@ TEST_P(KeysInALockedRound, DoNothing) {
       // the panel's first pick as the button is disabled.
       if (k.at == LockedAt::GambleOpenByMouse) c().doublebutton->setFocus();
       click("doublebutton");
-      ASSERT_EQ(s().bank, 0);
+      ASSERT_EQ(s().record.bank, 0);
       typeKeys(seen);
       break;
     default: break;
@@ -254,11 +254,11 @@ TEST_P(KeysInALockedRound, DoNothing) {
   }
 
   // Nothing was kept for later: once the round is back, no game is played.
-  const int games = s().gamesPlayed;
+  const int games = s().record.gamesPlayed;
   if (gamble) click("cancelbet");
   vp.time.runUntil([&] { return !s().roundLocked; }, 10 * 60 * 1000);
   vp.time.advance(5000);
-  EXPECT_EQ(s().gamesPlayed, games);
+  EXPECT_EQ(s().record.gamesPlayed, games);
   EXPECT_FALSE(c().pannomoney->isVisible());
 }
 

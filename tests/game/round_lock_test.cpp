@@ -35,7 +35,7 @@ class AFailureInTheRound : public BaseGameTable<FailureCase> {
     start({{"bank", 100}});
     stops(kWinsTen);
     bet(1);
-    ASSERT_EQ(s().bank, 90);
+    ASSERT_EQ(s().record.bank, 90);
     click("doublebutton");
     ASSERT_TRUE(c().pandouble->isVisible());
   }
@@ -90,11 +90,11 @@ TEST_P(AFailureInTheRound, GivesTheRoundControlsBackAndOptionsOpens) {
   EXPECT_FALSE(s().gameUnderWay);
   EXPECT_FALSE(s().featureWon());
   EXPECT_FALSE(c().pandouble->isVisible());
-  EXPECT_EQ(s().bank, k.bank);
+  EXPECT_EQ(s().record.bank, k.bank);
 
   // Nothing goes on behind the given-back round.
   vp.time.advance(60000);
-  EXPECT_EQ(s().bank, k.bank);
+  EXPECT_EQ(s().record.bank, k.bank);
   EXPECT_FALSE(on("Timerfeature"));
 
   c().mnuplayer->trigger();

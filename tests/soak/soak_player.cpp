@@ -225,8 +225,8 @@ void Player::optionsStep() {
     options->close();
     action = "the options window's close box";
   }
-  if (QString::number(books_.machine()) != window_->state.currentMachine)
-    fault(action + ": machine " + window_->state.currentMachine.toStdString() + " is current, the player chose " +
+  if (books_.machine() != window_->state.currentMachine)
+    fault(action + ": machine " + std::to_string(window_->state.currentMachine) + " is current, the player chose " +
           std::to_string(books_.machine()));
   check(action);
   if (optionsWindow()) return;
@@ -425,7 +425,7 @@ void Player::checkRoundAfterGame(const std::string& action, std::int64_t started
   // The game's own pauses: the spin and, when it wins the feature, the
   // lead-in's pause. Whatever held the round past them is a fault.
   const std::int64_t own =
-      rules::spinPauseTotal(s.outcome.reelTargetTop, s.reelSpeed) + (s.featureWon() ? kFeaturePauseMs : 0);
+      rules::spinPauseTotal(s.outcome.reelTargetTop, s.record.reelSpeed) + (s.featureWon() ? kFeaturePauseMs : 0);
   const std::int64_t held = vp_->time.now() - startedAt;
   if (held > own)
     fault(action + ": the round was held " + std::to_string(held) + " ms, the game's own pauses take " +
@@ -500,7 +500,8 @@ int Player::below(int n) { return static_cast<int>(rng_() % static_cast<std::uin
 
 void Player::check(const std::string& action) {
   const GameState& s = window_->state;
-  const std::string diff = books_.check({s.bank, s.amountInvested, s.totalWon, s.totalWagered, s.gamesPlayed});
+  const std::string diff = books_.check(
+      {s.record.bank, s.record.amountInvested, s.record.totalWon, s.record.totalWagered, s.record.gamesPlayed});
   if (!diff.empty()) fault(action + ": " + diff);
 }
 

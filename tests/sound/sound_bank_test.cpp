@@ -137,3 +137,31 @@ TEST(SoundBank, LoadFillsEveryBufferWithItsResource) {
       }
     }
 }
+
+// Each sound asked for by name or by the rules' number is that number's
+// buffer; a number that names no sound falls to the largest win, as the
+// win sounds always did.
+TEST(SoundBank, WaveGivesTheBufferOfItsNumber) {
+  SoundBank bank;
+  bank.load();
+  const std::pair<Sound, const QByteArray*> cases[] = {
+      {Sound::StartUp, &bank.sndWave101},
+      {Sound::Collect, &bank.sndWave102},
+      {Sound::FeatureEnd, &bank.sndWave104},
+      {Sound::LargestWin, &bank.sndWave111},
+      {Sound::FeatureWon, &bank.sndWave112},
+      {Sound::Refused, &bank.sndWave113},
+      {Sound::ReelStop, &bank.sndWave114},
+      {Sound::FeatureMusic, &bank.sndWave116},
+      {Sound::Click, &bank.sndWave117},
+      {static_cast<Sound>(103), &bank.sndWave103},
+      {static_cast<Sound>(109), &bank.sndWave109},
+      {static_cast<Sound>(0), &bank.sndWave111},
+      {static_cast<Sound>(110), &bank.sndWave111},
+      {static_cast<Sound>(115), &bank.sndWave111},
+  };
+  for (const auto& [id, buffer] : cases) {
+    SCOPED_TRACE(static_cast<int>(id));
+    EXPECT_EQ(&bank.wave(id), buffer);
+  }
+}

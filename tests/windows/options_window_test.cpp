@@ -94,8 +94,8 @@ TEST_F(OptionsTest, OpeningGivesUpAnUntakenGambleAndTakesTheInputFromTheMainWind
 TEST_F(OptionsTest, OpeningSavesTheCurrentMachineBeforeTheSixNamesAreListed) {
   store(2, "currentplayer", "bob");
   start();  // machine 1 was never saved
-  s().currentPlayer = QStringLiteral("Ann");
-  s().bank = 250;
+  s().record.currentPlayer = QStringLiteral("Ann");
+  s().record.bank = 250;
   openOptions();
 
   // The first eight writes are machine 1's record, in the record's order.
@@ -106,8 +106,8 @@ TEST_F(OptionsTest, OpeningSavesTheCurrentMachineBeforeTheSixNamesAreListed) {
   EXPECT_EQ(options()->machine[1]->caption(), QStringLiteral("ANN"));
   EXPECT_EQ(options()->machine[2]->caption(), QStringLiteral("BOB"));
   for (int n = 3; n <= 6; ++n) EXPECT_EQ(options()->machine[n]->caption(), QStringLiteral("Vacant")) << n;
-  EXPECT_EQ(s().currentPlayer, QStringLiteral("Ann"));
-  EXPECT_EQ(s().bank, 250);
+  EXPECT_EQ(s().record.currentPlayer, QStringLiteral("Ann"));
+  EXPECT_EQ(s().record.bank, 250);
   EXPECT_TRUE(options()->machine[1]->isChecked());
   EXPECT_EQ(currentPlayerLabel(), QStringLiteral("Current Player    ANN"));
   EXPECT_EQ(options()->Btndeletedetails->caption(), QStringLiteral("Delete Currentplayer  (Ann) Details"));
@@ -160,7 +160,7 @@ TEST_F(OptionsTest, GamesWithoutAWagerLeaveThePercentageAsItWasAndTheSelectionSe
   EXPECT_EQ(statistic("lblgames"), QStringLiteral("Games Played            4"));
   EXPECT_EQ(statistic("lbltotalwon"), QStringLiteral("Total Won                   70"));
   // The failed figure set the speed to 1 before the speed choice was made.
-  EXPECT_EQ(s().reelSpeed, 1);
+  EXPECT_EQ(s().record.reelSpeed, 1);
   EXPECT_TRUE(options()->setspeed[0]->isChecked());
 }
 
@@ -173,11 +173,11 @@ TEST_F(OptionsTest, ANeverSavedMachineIsVacantWithSpeedOneAndNoCredit) {
   const int yields = w().gate.yields();
   select(4);
 
-  EXPECT_EQ(s().currentMachine, QStringLiteral("4"));
-  EXPECT_EQ(s().reelSpeed, 1);
-  EXPECT_EQ(s().winRoll, 0);
-  EXPECT_EQ(s().bank, 0);
-  EXPECT_EQ(s().currentPlayer, QString());
+  EXPECT_EQ(s().currentMachine, 4);
+  EXPECT_EQ(s().record.reelSpeed, 1);
+  EXPECT_EQ(s().record.winRoll, 0);
+  EXPECT_EQ(s().record.bank, 0);
+  EXPECT_EQ(s().record.currentPlayer, QString());
   EXPECT_EQ(w().gate.yields(), yields + 1);
   EXPECT_EQ(options()->machine[4]->caption(), QStringLiteral("Vacant"));
   EXPECT_EQ(currentPlayerLabel(), QStringLiteral("Current Player    "));
@@ -211,10 +211,10 @@ TEST_F(OptionsTest, SelectingAMachineWithGamesShowsItsRecordEverywhere) {
   EXPECT_EQ(statistic("lblreturned"), QStringLiteral("Returned To Player     % 50"));
   // A win roll other than 1 is the off choice, whose handler makes it 0.
   EXPECT_TRUE(options()->wincounter[2]->isChecked());
-  EXPECT_EQ(s().winRoll, 0);
+  EXPECT_EQ(s().record.winRoll, 0);
   EXPECT_EQ(options()->wincounter[2]->caption(), QStringLiteral("Wincounter OFF"));
   EXPECT_TRUE(options()->setspeed[4]->isChecked());
-  EXPECT_EQ(s().reelSpeed, 10);
+  EXPECT_EQ(s().record.reelSpeed, 10);
 }
 
 TEST_F(OptionsTest, ASpeedChosenAndNotSavedIsLostWithTheNextMachine) {
@@ -224,11 +224,11 @@ TEST_F(OptionsTest, ASpeedChosenAndNotSavedIsLostWithTheNextMachine) {
   openOptions();
   select(2);
   options()->setspeed[3]->click();
-  EXPECT_EQ(s().reelSpeed, 8);
+  EXPECT_EQ(s().record.reelSpeed, 8);
   EXPECT_EQ(options()->speedlab->caption(), QStringLiteral("Current Speed =   4"));
   select(3);
   select(2);
-  EXPECT_EQ(s().reelSpeed, 2);
+  EXPECT_EQ(s().record.reelSpeed, 2);
   EXPECT_EQ(stored(2, "reelspeed"), QStringLiteral("2"));
 }
 
@@ -240,7 +240,7 @@ TEST_F(OptionsTest, ASpeedNoChoiceOffersSelectsNoneAndAZeroIsStoredAsOne) {
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(options()->setspeed[i]->isChecked()) << i;
   EXPECT_EQ(options()->speedlab->caption(), QString());
   select(2);
-  EXPECT_EQ(s().reelSpeed, 0);
+  EXPECT_EQ(s().record.reelSpeed, 0);
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(options()->setspeed[i]->isChecked()) << i;
   options()->close();
   EXPECT_EQ(stored(1, "reelspeed"), QStringLiteral("3"));
@@ -280,7 +280,7 @@ TEST_F(OptionsTest, NamesFromOneToTwentyOneCharactersAreTakenAsTyped) {
       EXPECT_EQ(vp.dialogs.shown[0].kind, Shown::Information);
       EXPECT_EQ(vp.dialogs.shown[0].title, QStringLiteral("Quelmar"));
       EXPECT_EQ(vp.dialogs.shown[0].text, QString::fromLatin1(k.refusal));
-      EXPECT_EQ(s().currentPlayer, QStringLiteral("Old Name"));
+      EXPECT_EQ(s().record.currentPlayer, QStringLiteral("Old Name"));
       EXPECT_EQ(currentPlayerLabel(), QStringLiteral("Current Player  OLD NAME"));
       EXPECT_EQ(vp.settings.writes.size(), writes);
       EXPECT_EQ(options()->Btndeletedetails->caption(), QStringLiteral("Delete Currentplayer  (Old Name) Details"));
@@ -288,7 +288,7 @@ TEST_F(OptionsTest, NamesFromOneToTwentyOneCharactersAreTakenAsTyped) {
     }
     EXPECT_TRUE(vp.dialogs.shown.empty());
     const QString upper = k.typed.toUpper();
-    EXPECT_EQ(s().currentPlayer, k.typed);
+    EXPECT_EQ(s().record.currentPlayer, k.typed);
     EXPECT_EQ(stored(1, "currentplayer"), k.typed);
     EXPECT_EQ(vp.settings.writes.size(), writes + 8);
     EXPECT_EQ(currentPlayerLabel(), QStringLiteral("Current Player  ") + upper);
@@ -304,7 +304,7 @@ TEST_F(OptionsTest, KeysOtherThanEnterGoIntoTheBoxUnchanged) {
   openOptions();
   type(options()->player1, QStringLiteral("Zoë"));
   EXPECT_EQ(options()->player1->text(), QStringLiteral("Zoë"));
-  EXPECT_EQ(s().currentPlayer, QString());
+  EXPECT_EQ(s().record.currentPlayer, QString());
   EXPECT_TRUE(vp.dialogs.shown.empty());
 }
 
@@ -320,13 +320,13 @@ TEST_F(OptionsTest, DeleteYesZeroesTheFiguresAndLeavesTheCreditLabelsEmpty) {
   EXPECT_EQ(vp.dialogs.shown[0].kind, Shown::Question);
   EXPECT_EQ(vp.dialogs.shown[0].title, QStringLiteral("Quelmar"));
   EXPECT_EQ(vp.dialogs.shown[0].text, QStringLiteral("Are you sure you want to Delete Current Player's Details ?"));
-  EXPECT_EQ(s().bank, 0);
-  EXPECT_EQ(s().gamesPlayed, 0);
-  EXPECT_EQ(s().totalWagered, 0);
-  EXPECT_EQ(s().totalWon, 0);
-  EXPECT_EQ(s().amountInvested, 0);
-  EXPECT_EQ(s().reelSpeed, 8);
-  EXPECT_EQ(s().winRoll, 1);
+  EXPECT_EQ(s().record.bank, 0);
+  EXPECT_EQ(s().record.gamesPlayed, 0);
+  EXPECT_EQ(s().record.totalWagered, 0);
+  EXPECT_EQ(s().record.totalWon, 0);
+  EXPECT_EQ(s().record.amountInvested, 0);
+  EXPECT_EQ(s().record.reelSpeed, 8);
+  EXPECT_EQ(s().record.winRoll, 1);
   EXPECT_EQ(stored(1, "bank"), QStringLiteral("0"));
   EXPECT_EQ(stored(1, "games"), QStringLiteral("0"));
   EXPECT_EQ(stored(1, "currentplayer"), QStringLiteral("Mary"));
@@ -356,7 +356,7 @@ TEST_F(OptionsTest, DeleteNoClosesTheWindowAndSavesTheRecordUnchanged) {
   EXPECT_TRUE(w().isEnabled());
   EXPECT_EQ(vp.settings.writes.size(), writes + 8);
   EXPECT_EQ(vp.settings.values, before);
-  EXPECT_EQ(s().bank, 640);
+  EXPECT_EQ(s().record.bank, 640);
 }
 
 // A terminate signal or the session's end while the question waits for the
@@ -377,8 +377,8 @@ TEST_F(OptionsTest, ACloseWhileTheDeleteQuestionShowsDeletesNothing) {
   ASSERT_EQ(vp.lifetime.ended, 1);
   EXPECT_EQ(vp.settings.values, before);
   EXPECT_EQ(vp.settings.changes, changesAtClose);
-  EXPECT_EQ(s().bank, 640);
-  EXPECT_EQ(s().gamesPlayed, 12);
+  EXPECT_EQ(s().record.bank, 640);
+  EXPECT_EQ(s().record.gamesPlayed, 12);
   EXPECT_EQ(w().gate.depth(), 0);
 }
 
@@ -393,8 +393,8 @@ class UnsavedRecordTest : public OptionsTest {
     storeRecord(1, "Ann", 12, 100, 29, 1000, 1000, 4);
     storeRecord(2, "Bob", 3, 30, 0, 70, 100, 2);
     start();
-    s().bank = 960;  // lost 40 since the last save
-    s().gamesPlayed = 14;
+    s().record.bank = 960;  // lost 40 since the last save
+    s().record.gamesPlayed = 14;
     vp.settings.failWrites = true;
     testing::internal::CaptureStderr();
   }
@@ -422,10 +422,10 @@ TEST_F(UnsavedRecordTest, OpeningTheWindowAndChoosingTheSameMachineKeepTheRecord
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
-    EXPECT_EQ(s().currentMachine, QStringLiteral("1"));
-    EXPECT_EQ(s().bank, 960);
-    EXPECT_EQ(s().gamesPlayed, 14);
-    EXPECT_EQ(s().currentPlayer, QStringLiteral("Ann"));
+    EXPECT_EQ(s().currentMachine, 1);
+    EXPECT_EQ(s().record.bank, 960);
+    EXPECT_EQ(s().record.gamesPlayed, 14);
+    EXPECT_EQ(s().record.currentPlayer, QStringLiteral("Ann"));
     EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("960"));
     EXPECT_TRUE(s().recordUnsaved);
   }
@@ -442,8 +442,8 @@ TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
   openOptions();
   const int told = boxes();
   select(2);
-  EXPECT_EQ(s().currentMachine, QStringLiteral("1"));
-  EXPECT_EQ(s().bank, 960);
+  EXPECT_EQ(s().currentMachine, 1);
+  EXPECT_EQ(s().record.bank, 960);
   EXPECT_TRUE(options()->machine[1]->isChecked());
   EXPECT_FALSE(options()->machine[2]->isChecked());
   EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("960"));
@@ -457,8 +457,8 @@ TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
   select(2);
   EXPECT_EQ(stored(1, "bank"), QStringLiteral("960"));
   EXPECT_EQ(stored(1, "games"), QStringLiteral("14"));
-  EXPECT_EQ(s().currentMachine, QStringLiteral("2"));
-  EXPECT_EQ(s().bank, 70);
+  EXPECT_EQ(s().currentMachine, 2);
+  EXPECT_EQ(s().record.bank, 70);
   EXPECT_FALSE(s().recordUnsaved);
   EXPECT_EQ(boxes(), told + 1);
 }
@@ -492,7 +492,7 @@ TEST_F(OptionsTest, OkSavesTwiceTheSecondTimeWithAUsableSpeed) {
   start();
   openOptions();
   select(2);  // read without a failure: the 0 stands
-  ASSERT_EQ(s().reelSpeed, 0);
+  ASSERT_EQ(s().record.reelSpeed, 0);
   c().flasher[3]->show();
   c().doublebutton->setEnabled(true);
   settings.history.clear();
@@ -501,7 +501,7 @@ TEST_F(OptionsTest, OkSavesTwiceTheSecondTimeWithAUsableSpeed) {
   EXPECT_EQ(settings.history.filter("player2/reelspeed"),
             (QStringList{"player2/reelspeed=0", "player2/reelspeed=1"}));
   EXPECT_EQ(settings.history.size(), 16);
-  EXPECT_EQ(s().reelSpeed, 1);
+  EXPECT_EQ(s().record.reelSpeed, 1);
   EXPECT_EQ(options(), nullptr);
   EXPECT_TRUE(w().isEnabled());
   EXPECT_TRUE(w().isVisible());
@@ -522,7 +522,7 @@ TEST_F(OptionsTest, TheCloseBoxSavesOnceAndTheNextOpeningBuildsTheWindowAfresh) 
   EXPECT_TRUE(w().isEnabled());
   EXPECT_EQ(first->player1->text(), QString());
 
-  s().reelSpeed = 3;  // no choice offers it
+  s().record.reelSpeed = 3;  // no choice offers it
   auto* second = openOptions();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->speedlab->caption(), QString());
@@ -544,7 +544,7 @@ TEST_F(OptionsTest, AWindowClosedAndOpenedAgainInsideASelectionOutlivesTheSelect
   EXPECT_NE(options(), first.data());
   EXPECT_FALSE(w().isEnabled());
   // The selection ended on the closed window; the state is machine 2's.
-  EXPECT_EQ(s().currentMachine, QStringLiteral("2"));
+  EXPECT_EQ(s().currentMachine, 2);
 }
 
 // ---------------------------------------------------------------- screen size
@@ -607,7 +607,7 @@ TEST_F(OptionsTest, AnyCharacterOfANameIsStoredAndReadBackUnchanged) {
     EXPECT_EQ(reread.readSetting(QStringLiteral("player1"), QStringLiteral("currentplayer")), name);
     window = std::make_unique<quelm>(onDisk);
     start();
-    EXPECT_EQ(s().currentPlayer, name);
+    EXPECT_EQ(s().record.currentPlayer, name);
     EXPECT_EQ(w().windowHandle()->title(), QStringLiteral("Current Player       ") + name);
   }
 }
@@ -620,7 +620,7 @@ TEST_F(OptionsTest, AHandEditedNameOfMegabytesIsShownInPartAndKeptWhole) {
                        QString(1 << 20, u'b');
   store(1, "currentplayer", name);
   start();
-  EXPECT_EQ(s().currentPlayer, name);
+  EXPECT_EQ(s().record.currentPlayer, name);
   ASSERT_NE(w().windowHandle(), nullptr);
   EXPECT_EQ(w().windowHandle()->title(), (caption + name).left(ui::kLongestShownText - 1));
 
