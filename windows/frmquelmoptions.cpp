@@ -79,12 +79,7 @@ void frmquelmoptions::showMainWindowCaption() {
 }
 
 void frmquelmoptions::showStatistics(const std::function<void()>& onFailure) {
-  const PlayerRecord& r = c.state.record;
-  const auto texts = rules::statisticsTexts({.gamesPlayed = r.gamesPlayed,
-                                             .totalWagered = r.totalWagered,
-                                             .totalWon = r.totalWon,
-                                             .bank = r.bank,
-                                             .amountInvested = r.amountInvested});
+  const auto texts = rules::statisticsTexts(c.state.record);
   for (int n = 0; n < rules::kStatisticsLines; ++n) {
     if (texts[n])
       statistics[n]->setCaption(QString::fromStdString(*texts[n]));

@@ -2,6 +2,8 @@
 // them. A figure that cannot be worked out leaves its label as it was.
 #pragma once
 
+#include "game/rules/player_figures.hpp"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,14 +11,6 @@
 #include <string_view>
 
 namespace rules {
-
-struct PlayerFigures {
-  std::int32_t gamesPlayed = 0;
-  std::int32_t totalWagered = 0;
-  std::int32_t totalWon = 0;
-  std::int32_t bank = 0;
-  std::int32_t amountInvested = 0;
-};
 
 // Whole per cent of the wager won back, rounded down: won / wagered first,
 // then times 100, each step in double precision, so 29 of 100 gives 28.
