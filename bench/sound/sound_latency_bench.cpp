@@ -39,6 +39,15 @@ void PlayCall_Mixer(benchmark::State& state) {
 }
 BENCHMARK(PlayCall_Mixer);
 
+// Waits for the sound device; without one the benchmark is skipped.
+bool deviceOpens(platform::QtSoundPlayer& player, benchmark::State& state) {
+  if (player.waitForOutput(3000)) return true;
+  state.SkipWithError("skipped: no audio output device");
+  for (auto _ : state) {
+  }
+  return false;
+}
+
 void PlayCall_Player(benchmark::State& state) {
   platform::QtSoundPlayer player;
   state.SetLabel(player.waitForOutput(3000) ? "device open" : "no device");
@@ -50,12 +59,7 @@ BENCHMARK(PlayCall_Player);
 
 void PlayToFirstPull(benchmark::State& state) {
   platform::QtSoundPlayer player;
-  if (!player.waitForOutput(3000)) {
-    state.SkipWithError("skipped: no audio output device");
-    for (auto _ : state) {
-    }
-    return;
-  }
+  if (!deviceOpens(player, state)) return;
   const platform::SoundMixer& mixer = player.mixer();
   // The first sound after the device opens waits for the sound server to
   // start the stream; that is reported on its own, not in the timings.
@@ -91,12 +95,7 @@ BENCHMARK(PlayToFirstPull)->UseManualTime()->Iterations(400)->Unit(benchmark::kM
 // next sound opens it again first.
 void PlayFromRestToFirstPull(benchmark::State& state) {
   platform::QtSoundPlayer player;
-  if (!player.waitForOutput(3000)) {
-    state.SkipWithError("skipped: no audio output device");
-    for (auto _ : state) {
-    }
-    return;
-  }
+  if (!deviceOpens(player, state)) return;
   const platform::SoundMixer& mixer = player.mixer();
   for (auto _ : state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1800));
