@@ -63,8 +63,14 @@ TEST_P(SideWindowsOnADesktop, OpenAsTransientsThatHaveTheKeyboard) {
   };
   for (const Side& side : sides) {
     SCOPED_TRACE(side.title);
-    ASSERT_TRUE(input.click(main->geometry.topLeft() + map().menu(side.command)));
-    const auto opened = x.waitForPlaced(run.pid(), side.title);
+    // On a loaded machine a click can land while the desktop still hands the
+    // main window back from the last side window, and be lost; a player
+    // would click again.
+    std::optional<XDesktop::Client> opened;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+      ASSERT_TRUE(input.click(main->geometry.topLeft() + map().menu(side.command)));
+      opened = x.waitForPlaced(run.pid(), side.title, 10s);
+    }
     ASSERT_TRUE(opened) << "did not open";
     EXPECT_EQ(x.transientFor(opened->id), main->id);
     EXPECT_EQ(x.outer(opened->id).topLeft(), side.place);

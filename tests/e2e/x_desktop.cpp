@@ -141,7 +141,8 @@ std::optional<XDesktop::Client> XDesktop::find(qint64 pid, const QString& titleP
   return found;
 }
 
-std::optional<XDesktop::Client> XDesktop::waitForPlaced(qint64 pid, const QString& titlePrefix) const {
+std::optional<XDesktop::Client> XDesktop::waitForPlaced(qint64 pid, const QString& titlePrefix,
+                                                        std::chrono::milliseconds limit) const {
   std::optional<Client> found;
   QRect last;
   int still = 0;
@@ -153,7 +154,7 @@ std::optional<XDesktop::Client> XDesktop::waitForPlaced(qint64 pid, const QStrin
         last = now;
         return still >= 10;
       },
-      30s);
+      limit);
   return still >= 10 ? found : std::nullopt;
 }
 

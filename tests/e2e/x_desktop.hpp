@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <optional>
 
 typedef struct _XDisplay Display;
@@ -62,7 +63,8 @@ class XDesktop {
   // manager's frame or not.
   std::optional<Client> find(qint64 pid, const QString& titlePrefix) const;
   // The same, once it has stood still in its place.
-  std::optional<Client> waitForPlaced(qint64 pid, const QString& titlePrefix) const;
+  std::optional<Client> waitForPlaced(qint64 pid, const QString& titlePrefix,
+                                      std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
   // WM_TRANSIENT_FOR of a window; 0 when it has none.
   unsigned long transientFor(unsigned long window) const;
   // The window that has the keyboard.
