@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   platform::ClockSeededRandom random;
-  return runOnDesktop(argc, argv, random);
+  return ui::runOnDesktop(argc, argv, random);
 }

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace ui {
+namespace controls {
 
 ControlBuilder::ControlBuilder(QWidget& root, QWidget& clientArea, Options options)
     : root_(root), clientArea_(clientArea), options_(options) {}
@@ -68,4 +68,4 @@ QString controlName(std::string_view name, int index) {
 
 QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-}  // namespace ui
+}  // namespace controls

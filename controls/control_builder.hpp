@@ -16,7 +16,7 @@ class QColor;
 class QPalette;
 class QWidget;
 
-namespace ui {
+namespace controls {
 
 class ControlBuilder {
  public:
@@ -71,4 +71,4 @@ QString controlName(std::string_view name, int index = 0);
 
 QString qstring(std::string_view text);
 
-}  // namespace ui
+}  // namespace controls

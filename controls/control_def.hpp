@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace ui {
+namespace controls {
 
 enum class Face { Comic, Sans, Serif };
 
@@ -42,4 +42,4 @@ struct ControlDefOf {
   int border = 0;  // pixels
 };
 
-}  // namespace ui
+}  // namespace controls

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace ui {
+namespace controls {
 
 class EventGate {
  public:
@@ -101,4 +101,4 @@ class EventGate {
   int messages_ = 0;
 };
 
-}  // namespace ui
+}  // namespace controls

@@ -3,6 +3,8 @@
 // it is done. The feature's driver answers to it; the assembler hands it over.
 #pragma once
 
+namespace controls {
+
 class FeaturePace {
  public:
   virtual ~FeaturePace() = default;
@@ -12,3 +14,5 @@ class FeaturePace {
   // keeps its pace.
   virtual void resume() = 0;
 };
+
+}  // namespace controls

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace ui {
+namespace controls {
 
 class ImageList {
  public:
@@ -28,4 +28,4 @@ class ImageList {
   mutable std::vector<QPixmap> pictures_;
 };
 
-}  // namespace ui
+}  // namespace controls

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace ui {
+namespace controls {
 
 namespace {
 
@@ -67,4 +67,4 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-}  // namespace ui
+}  // namespace controls

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace controls {
 
 class KeyPreview : public QObject {
  public:
@@ -33,4 +33,4 @@ class KeyPreview : public QObject {
   bool forwarding_ = false;
 };
 
-}  // namespace ui
+}  // namespace controls

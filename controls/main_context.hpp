@@ -10,11 +10,15 @@
 #include "state/owed_on_close.hpp"
 #include "state/sound_bank.hpp"
 
+namespace controls {
+
 struct MainContext {
-  GameState& state;
-  ui::MainControls& controls;
-  SoundBank& sounds;
+  state::GameState& state;
+  controls::MainControls& controls;
+  state::SoundBank& sounds;
   const platform::Platform& platform;
-  ui::EventGate& gate;
-  OwedOnClose& owed;
+  controls::EventGate& gate;
+  state::OwedOnClose& owed;
 };
+
+}  // namespace controls

@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-namespace ui {
+namespace controls {
 
 namespace {
 
@@ -170,7 +170,7 @@ platform::Timer* MainControls::timer(std::string_view name) const {
 
 void MainControls::showCredit(std::int32_t bank) {
   PANELBANK->setCaption(QString::number(bank));
-  Lblcredit->setCaption(QString::fromStdString(rules::moneyDisplay(bank)));
+  Lblcredit->setCaption(QString::fromStdString(game::rules::moneyDisplay(bank)));
 }
 
 void MainControls::refresh() {
@@ -213,4 +213,4 @@ void buildMainControls(QMainWindow& window, MainControls& c, platform::TimerFact
   make(c.Timerfeature, "Timerfeature");
 }
 
-}  // namespace ui
+}  // namespace controls

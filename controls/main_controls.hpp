@@ -19,7 +19,7 @@
 class QAction;
 class QMainWindow;
 
-namespace ui {
+namespace controls {
 
 struct MainControls {
   QMainWindow* window = nullptr;
@@ -90,4 +90,4 @@ struct MainControls {
 // Builds the menu, the controls and the timers of the main window into it.
 void buildMainControls(QMainWindow& window, MainControls& controls, platform::TimerFactory& timers);
 
-}  // namespace ui
+}  // namespace controls

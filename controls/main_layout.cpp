@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace ui {
+namespace controls {
 
 namespace {
 
@@ -168,4 +168,4 @@ std::span<const ControlDef> mainWindowControls() { return kControls; }
 std::span<const TimerDef> mainWindowTimers() { return kTimers; }
 std::span<const MenuDef> mainWindowMenu() { return kMenu; }
 
-}  // namespace ui
+}  // namespace controls

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace ui {
+namespace controls {
 
 enum class Kind { Label, PictureBox, Image, Button, Panel };
 
@@ -49,4 +49,4 @@ std::span<const MenuDef> mainWindowMenu();
 inline constexpr int kClientWidth = 643;
 inline constexpr int kClientHeight = 441;
 
-}  // namespace ui
+}  // namespace controls

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace ui {
+namespace controls {
 
 void LineControl::setEnds(int x1, int y1, int x2, int y2) {
   x1_ = x1;
@@ -50,4 +50,4 @@ void MainSurface::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace ui
+}  // namespace controls

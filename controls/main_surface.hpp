@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ui {
+namespace controls {
 
 class MainSurface;
 
@@ -55,4 +55,4 @@ class MainSurface : public QWidget {
   std::array<LineControl, 7> lines_;
 };
 
-}  // namespace ui
+}  // namespace controls

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace controls {
 
 int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
 
@@ -334,4 +334,4 @@ void Panel3D::paintEvent(QPaintEvent*) {
   painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
-}  // namespace ui
+}  // namespace controls

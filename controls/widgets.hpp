@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace ui {
+namespace controls {
 
 // Positions and sizes are kept in twips, 15 to the pixel.
 constexpr int kTwipsPerPixel = 15;
@@ -206,4 +206,4 @@ class Panel3D : public QFrame {
   QColor back_ = Qt::lightGray;
 };
 
-}  // namespace ui
+}  // namespace controls

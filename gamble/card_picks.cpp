@@ -8,33 +8,35 @@
 #include "resources/art/picture_numbers.hpp"
 #include "state/while_running.hpp"
 
-void CardPicks::betred_Click() { pick(rules::CardPick::red()); }
+namespace gamble {
 
-void CardPicks::betblack_Click() { pick(rules::CardPick::black()); }
+void CardPicks::betred_Click() { pick(gamble::rules::CardPick::red()); }
 
-void CardPicks::suitbet_Click(int Index) { pick(rules::CardPick::onSuit(Index)); }
+void CardPicks::betblack_Click() { pick(gamble::rules::CardPick::black()); }
 
-void CardPicks::pick(rules::CardPick pick) {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+void CardPicks::suitbet_Click(int Index) { pick(gamble::rules::CardPick::onSuit(Index)); }
+
+void CardPicks::pick(gamble::rules::CardPick pick) {
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   // The pick buttons stay enabled while a pick lets events run; a nested pick
   // could lose and close the panel under this one.
   if (s.pickUnderWay || !s.stakeHeld) return;
-  const WhileRunning running(s.pickUnderWay);
+  const state::WhileRunning running(s.pickUnderWay);
 
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   k.gamblewin->hide();
-  s.cardHistoryPos = rules::nextCardHistoryPos(s.cardHistoryPos);
+  s.cardHistoryPos = gamble::rules::nextCardHistoryPos(s.cardHistoryPos);
   k.risklab->setCaption(QStringLiteral("At Risk  ") + QString::number(s.amountAtRisk));
-  const int card = rules::cardFromDraw(c.platform.random.draw());
+  const int card = gamble::rules::cardFromDraw(c.platform.random.draw());
   putInHistory(card);
   k.piccardholder->setPicture(k.imagelistcards.picture(art::cardFace(card)));
 
   // The money is settled as soon as the card is drawn; the rest only shows
   // it. A close at the yield below then saves what this pick decided.
-  const bool wins = rules::pickWins(pick, card);
+  const bool wins = gamble::rules::pickWins(pick, card);
   if (wins)
-    rules::multiplyStake(s.amountAtRisk, rules::pickFactor(pick));
+    gamble::rules::multiplyStake(s.amountAtRisk, gamble::rules::pickFactor(pick));
   else
     s.stakeHeld = false;
 
@@ -46,20 +48,21 @@ void CardPicks::pick(rules::CardPick pick) {
 }
 
 void CardPicks::putInHistory(int card) {
-  ui::MainControls& k = c.controls;
-  const rules::HistoryStep step = rules::historyStep(c.state.cardHistoryPos);
+  controls::MainControls& k = c.controls;
+  const gamble::rules::HistoryStep step = gamble::rules::historyStep(c.state.cardHistoryPos);
   if (step.rearrange) {
-    for (int place = 1; place <= rules::kHistoryPlaces; ++place)
-      k.historypic[step.elementAt[place]]->move(ui::px(rules::historyPlaceLeft(place)), ui::px(rules::kHistoryTop));
+    for (int place = 1; place <= gamble::rules::kHistoryPlaces; ++place)
+      k.historypic[step.elementAt[place]]->move(controls::px(gamble::rules::historyPlaceLeft(place)),
+                                                controls::px(gamble::rules::kHistoryTop));
   }
-  ui::PictureButton& newest = *k.historypic[step.newest];
+  controls::PictureButton& newest = *k.historypic[step.newest];
   newest.setPicture(k.imagelistcards.picture(art::suitTile(card)));
   if (!step.rearrange) newest.show();
 }
 
-void CardPicks::won(rules::CardPick pick) {
-  ui::MainControls& k = c.controls;
-  c.platform.sound.play(c.sounds.wave(static_cast<Sound>(rules::pickWinSound(pick))));
+void CardPicks::won(gamble::rules::CardPick pick) {
+  controls::MainControls& k = c.controls;
+  c.platform.sound.play(c.sounds.wave(static_cast<state::Sound>(gamble::rules::pickWinSound(pick))));
   k.betred->setEnabled(true);
   k.betblack->setEnabled(true);
   k.cancelbet->setEnabled(true);
@@ -68,12 +71,12 @@ void CardPicks::won(rules::CardPick pick) {
 }
 
 void CardPicks::lost() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   // The stake is gone: however the rest ends, so is the gamble.
   gamble::GambleEnding ending(c);
   k.doublebutton->setEnabled(false);
-  c.platform.sound.play(c.sounds.wave(Sound::Refused));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Refused));
   slide(*k.gamblelose);
   k.lblblackred->hide();
   k.lblsuit->hide();
@@ -90,11 +93,13 @@ void CardPicks::lost() {
   ending.endNow();
 }
 
-void CardPicks::slide(ui::ImageControl& picture) {
+void CardPicks::slide(controls::ImageControl& picture) {
   // Paced to a fixed time; each frame is shown before the next move.
-  for (int frame = 0; frame < rules::kSlideFrames; ++frame) {
+  for (int frame = 0; frame < gamble::rules::kSlideFrames; ++frame) {
     picture.show();
-    picture.moveTo(rules::kSlideLeft, rules::slideTop(frame));
-    c.gate.pause(rules::kSlideFrameMs);
+    picture.moveTo(gamble::rules::kSlideLeft, gamble::rules::slideTop(frame));
+    c.gate.pause(gamble::rules::kSlideFrameMs);
   }
 }
+
+}  // namespace gamble

@@ -5,11 +5,16 @@
 #include "controls/main_context.hpp"
 #include "gamble/rules/cards.hpp"
 
+namespace presentation {
 class WinCountUp;
+}
+
+namespace gamble {
 
 class CardPicks {
  public:
-  CardPicks(const MainContext& context, WinCountUp& winLabels) : c(context), winLabels_(winLabels) {}
+  CardPicks(const controls::MainContext& context, presentation::WinCountUp& winLabels)
+      : c(context), winLabels_(winLabels) {}
 
   void betred_Click();
   void betblack_Click();
@@ -17,11 +22,13 @@ class CardPicks {
   void suitbet_Click(int Index);
 
  private:
-  void pick(rules::CardPick pick);
+  void pick(gamble::rules::CardPick pick);
   void putInHistory(int card);
-  void won(rules::CardPick pick);
+  void won(gamble::rules::CardPick pick);
   void lost();
-  void slide(ui::ImageControl& picture);
-  MainContext c;
-  WinCountUp& winLabels_;
+  void slide(controls::ImageControl& picture);
+  controls::MainContext c;
+  presentation::WinCountUp& winLabels_;
 };
+
+}  // namespace gamble

@@ -5,17 +5,17 @@
 
 namespace gamble {
 
-void showStake(ui::MainControls& k, std::int32_t stake) {
+void showStake(controls::MainControls& k, std::int32_t stake) {
   k.risklab->setCaption(QStringLiteral("At Risk  ") + QString::number(stake));
-  if (const auto prize = rules::checkedTimes(stake, 2))
+  if (const auto prize = gamble::rules::checkedTimes(stake, 2))
     k.lblblackred->setCaption(QStringLiteral("Black/Red Win = ") + QString::number(*prize));
-  if (const auto prize = rules::checkedTimes(stake, 4))
+  if (const auto prize = gamble::rules::checkedTimes(stake, 4))
     k.lblsuit->setCaption(QStringLiteral("Suit Win = ") + QString::number(*prize));
 }
 
-void endGamble(const MainContext& c) {
+void endGamble(const controls::MainContext& c) {
   c.controls.pandouble->hide();
-  giveRoundBack(c);
+  game::giveRoundBack(c);
   c.controls.refresh();
 }
 

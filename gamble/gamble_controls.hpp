@@ -10,17 +10,17 @@ namespace gamble {
 
 // "At Risk  " with the stake, and the prizes of a colour and of a suit pick.
 // A prize whose amount overflows keeps its previous text.
-void showStake(ui::MainControls& controls, std::int32_t stake);
+void showStake(controls::MainControls& controls, std::int32_t stake);
 
 // The gamble is over: the panel closes and the round controls come back.
-void endGamble(const MainContext& context);
+void endGamble(const controls::MainContext& context);
 
 // Ends the gamble on every way out of a scope, a failure included: a panel
 // left open with no stake held would take no pick and no collect, and would
 // keep the round locked for good. Kept open, the gamble goes on.
 class GambleEnding {
  public:
-  explicit GambleEnding(const MainContext& context) : c_(context) {}
+  explicit GambleEnding(const controls::MainContext& context) : c_(context) {}
   ~GambleEnding() {
     if (!done_) endGamble(c_);
   }
@@ -34,7 +34,7 @@ class GambleEnding {
   void keepOpen() { done_ = true; }
 
  private:
-  const MainContext& c_;
+  const controls::MainContext& c_;
   bool done_ = false;
 };
 

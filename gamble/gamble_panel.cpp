@@ -8,24 +8,27 @@
 #include "presentation/win_display.hpp"
 #include "resources/art/picture_numbers.hpp"
 
-GamblePanel::GamblePanel(const MainContext& context, WinDisplay& display) : c(context), display_(display) {
+namespace gamble {
+
+GamblePanel::GamblePanel(const controls::MainContext& context, presentation::WinDisplay& display)
+    : c(context), display_(display) {
   c.owed.add([this] { payStake(); });
 }
 
 void GamblePanel::payStake() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   if (!s.stakeHeld) return;
-  rules::collectStake(s.record.bank, s.record.totalWon, s.amountAtRisk, s.amountStaked);
+  gamble::rules::collectStake(s.record.bank, s.record.totalWon, s.amountAtRisk, s.amountStaked);
   s.stakeHeld = false;
 }
 
 void GamblePanel::doublebutton_Click() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   // A second opening would overwrite the stake still held.
   if (s.stakeHeld) return;
 
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   k.piccardholder->setPicture(k.imagelistcards.picture(art::kCardBack));
   for (int i = 1; i <= 4; ++i) k.suitbet[i]->setPicture(k.imagelistcards.picture(art::suitTile(i)));
   presentation::hideWinCells(k);
@@ -40,9 +43,9 @@ void GamblePanel::doublebutton_Click() {
   k.pandouble->show();
   k.gamblewin->hide();
   k.gamblelose->hide();
-  lockRound(c);
+  game::lockRound(c);
 
-  s.amountAtRisk = rules::openingStake(s.spinWin, s.lastFeatureWin);
+  s.amountAtRisk = gamble::rules::openingStake(s.spinWin, s.lastFeatureWin);
   s.lastFeatureWin = 0;
   s.amountStaked = s.amountAtRisk;
   display_.countUp().showWin(s.amountAtRisk);
@@ -52,7 +55,7 @@ void GamblePanel::doublebutton_Click() {
 
   // Taken even from a credit emptied since the win: the labels go negative
   // and collect puts it back.
-  rules::checkedAdd(s.record.bank, -static_cast<std::int64_t>(s.amountAtRisk));
+  game::rules::checkedAdd(s.record.bank, -static_cast<std::int64_t>(s.amountAtRisk));
   s.stakeHeld = true;
   ending.keepOpen();
   k.showCredit(s.record.bank);
@@ -60,8 +63,8 @@ void GamblePanel::doublebutton_Click() {
 }
 
 void GamblePanel::cancelbet_Click() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   // A running pick decides the stake first; the player collects after it.
   if (s.pickUnderWay || !s.stakeHeld) return;
   gamble::GambleEnding ending(c);
@@ -69,8 +72,10 @@ void GamblePanel::cancelbet_Click() {
   k.pandouble->hide();
   k.doublebutton->setEnabled(false);
   payStake();
-  c.platform.sound.play(c.sounds.wave(Sound::Collect));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Collect));
   k.showCredit(s.record.bank);
   display_.countUp().showWin(s.amountAtRisk);
   ending.endNow();
 }
+
+}  // namespace gamble

@@ -4,19 +4,25 @@
 
 #include "controls/main_context.hpp"
 
+namespace presentation {
 class WinDisplay;
+}
+
+namespace gamble {
 
 class GamblePanel {
  public:
   // Registers the close's pay-out: a gamble still holding its stake is
   // collected before the record is saved.
-  GamblePanel(const MainContext& context, WinDisplay& display);
+  GamblePanel(const controls::MainContext& context, presentation::WinDisplay& display);
 
   void doublebutton_Click();
   void cancelbet_Click();
 
  private:
   void payStake();
-  MainContext c;
-  WinDisplay& display_;
+  controls::MainContext c;
+  presentation::WinDisplay& display_;
 };
+
+}  // namespace gamble

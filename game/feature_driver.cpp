@@ -8,7 +8,10 @@
 #include "presentation/win_display.hpp"
 #include "state/while_running.hpp"
 
-FeatureDriver::FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display)
+namespace game {
+
+FeatureDriver::FeatureDriver(const controls::MainContext& context, ReelOutcomeDriver& reels,
+                             presentation::WinDisplay& display)
     : c(context), reels_(reels), display_(display) {
   c.controls.Timerfeature->setHandler(c.gate.wrap("Timerfeature_Timer", [this] { Timerfeature_Timer(); }));
   c.owed.add([this] { payOwedOnClose(); });
@@ -19,7 +22,7 @@ void FeatureDriver::hold() { c.controls.Timerfeature->setEnabled(false); }
 void FeatureDriver::resume() { c.controls.Timerfeature->setEnabled(true); }
 
 void FeatureDriver::Timerfeature_Timer() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
 
   // The last game's count-up has not ended (its tick may simply be served
   // after ours): wait for it; its end switches the driver on again.
@@ -33,22 +36,22 @@ void FeatureDriver::Timerfeature_Timer() {
   display_.countUp().start();
   ++s.freeGameNumber;
   s.wildAnimFrame = 0;
-  if (s.freeGameNumber <= rules::kFreeGames)
+  if (s.freeGameNumber <= game::rules::kFreeGames)
     playFreeGame();
   else
     closeFeature();
 }
 
 void FeatureDriver::playFreeGame() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   // Cleared however the game ends, so no count-up is left waiting for good.
-  const WhileRunning underWay(s.freeGameUnderWay);
+  const state::WhileRunning underWay(s.freeGameUnderWay);
   reels_.resolveReel1();
 }
 
 void FeatureDriver::closeFeature() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   // However the close ends the round comes back, and so the feature must
   // end with it: a bet in a feature left open would clear its total.
   RoundHold round(c, RoundHold::alreadyLocked);
@@ -60,7 +63,7 @@ void FeatureDriver::closeFeature() {
     }
   } ending{*this};
 
-  c.platform.sound.play(c.sounds.wave(Sound::FeatureEnd));
+  c.platform.sound.play(c.sounds.wave(state::Sound::FeatureEnd));
   s.wildAnimFrame = 0;
   display_.countUp().stop();
   round.giveBack();
@@ -76,8 +79,8 @@ void FeatureDriver::closeFeature() {
 }
 
 void FeatureDriver::endAfterAFailedClose() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   hold();
   display_.countUp().stop();
   // Credited once: the failure may have come after the credit.
@@ -87,21 +90,23 @@ void FeatureDriver::endAfterAFailedClose() {
 }
 
 void FeatureDriver::creditTotal() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   s.freeGameNumber = 0;
   s.featureTrigger = 0;
-  rules::creditFeatureTotal(s.record.bank, s.record.totalWon, s.featureTotal, s.featurePayCounted);
+  game::rules::creditFeatureTotal(s.record.bank, s.record.totalWon, s.featureTotal, s.featurePayCounted);
   s.lastFeatureWin = s.featureTotal;
   s.featurePayCounted = 0;
   s.freeGamesInTotal = 0;
 }
 
 void FeatureDriver::payOwedOnClose() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   // From the won game's hand-over (settlement's own pay-out does it for a
   // close inside that game) until the feature's close.
   if (s.freeGameNumber == 0 && !s.featureWon()) return;
-  rules::checkedAdd(s.featureTotal, rules::freeGamesStillToPay(s.outcome.reelStop, s.betPerLine, s.linesPlayed,
-                                                               s.freeGamesInTotal));
+  game::rules::checkedAdd(s.featureTotal, game::rules::freeGamesStillToPay(s.outcome.reelStop, s.betPerLine,
+                                                                           s.linesPlayed, s.freeGamesInTotal));
   creditTotal();
 }
+
+}  // namespace game

@@ -7,14 +7,19 @@
 #include "controls/feature_pace.hpp"
 #include "controls/main_context.hpp"
 
-class ReelOutcomeDriver;
+namespace presentation {
 class WinDisplay;
+}
 
-class FeatureDriver : public FeaturePace {
+namespace game {
+
+class ReelOutcomeDriver;
+
+class FeatureDriver : public controls::FeaturePace {
  public:
   // Takes over Timerfeature's tick, and registers with the close what a
   // feature under way owes.
-  FeatureDriver(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display);
+  FeatureDriver(const controls::MainContext& context, ReelOutcomeDriver& reels, presentation::WinDisplay& display);
 
   void Timerfeature_Timer();
 
@@ -33,7 +38,9 @@ class FeatureDriver : public FeaturePace {
   // and the whole total credited, as the feature's close would have.
   void payOwedOnClose();
 
-  MainContext c;
+  controls::MainContext c;
   ReelOutcomeDriver& reels_;
-  WinDisplay& display_;
+  presentation::WinDisplay& display_;
 };
+
+}  // namespace game

@@ -4,13 +4,15 @@
 #include "game/rules/evaluation.hpp"
 #include "presentation/win_display.hpp"
 
+namespace game {
+
 void FreeGameEvaluation::walk() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
 
   // Clears spinWin, winLine and the clams, which pay nothing here.
-  rules::evaluateFreeGame(s.outcome, s.betPerLine, s.linesPlayed,
-                          rules::WinRecord{s.spinWin, s.winLine, s.winShape, s.currentLine});
-  rules::checkedAdd(s.featureTotal, s.spinWin);
+  game::rules::evaluateFreeGame(s.outcome, s.betPerLine, s.linesPlayed,
+                          game::rules::WinRecord{s.spinWin, s.winLine, s.winShape, s.currentLine});
+  game::rules::checkedAdd(s.featureTotal, s.spinWin);
   // From here a close finds this game's pay in the total.
   s.freeGamesInTotal = s.freeGameNumber;
 
@@ -21,3 +23,5 @@ void FreeGameEvaluation::walk() {
     s.winCountStep = 1;
   }
 }
+
+}  // namespace game

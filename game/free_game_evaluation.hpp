@@ -5,15 +5,22 @@
 
 #include "controls/main_context.hpp"
 
+namespace presentation {
 class WinDisplay;
+}
+
+namespace game {
 
 class FreeGameEvaluation {
  public:
-  FreeGameEvaluation(const MainContext& context, WinDisplay& display) : c(context), display_(display) {}
+  FreeGameEvaluation(const controls::MainContext& context, presentation::WinDisplay& display)
+      : c(context), display_(display) {}
 
   void walk();
 
  private:
-  MainContext c;
-  WinDisplay& display_;
+  controls::MainContext c;
+  presentation::WinDisplay& display_;
 };
+
+}  // namespace game

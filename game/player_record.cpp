@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+namespace game {
+
 namespace {
 
 char userDecimalPoint() {
@@ -20,7 +22,8 @@ void readNumber(platform::SettingsStore& store, const QString& section, const ch
                 const std::function<void()>& failureAction) {
   constexpr int bits = sizeof(Int) * 8;
   const QByteArray text = store.readSetting(section, QLatin1String(key)).toUtf8();
-  const auto read = rules::parseRecordNumber(std::string_view(text.constData(), text.size()), bits, userDecimalPoint());
+  const auto read =
+      game::rules::parseRecordNumber(std::string_view(text.constData(), text.size()), bits, userDecimalPoint());
   if (read) {
     value = static_cast<Int>(*read);
   } else if (failureAction) {
@@ -28,13 +31,13 @@ void readNumber(platform::SettingsStore& store, const QString& section, const ch
   }
 }
 
-QString numberText(std::int64_t value) { return QString::fromStdString(rules::recordNumberText(value)); }
+QString numberText(std::int64_t value) { return QString::fromStdString(game::rules::recordNumberText(value)); }
 
 }  // namespace
 
 QString playerSection(int machine) { return QStringLiteral("player") + QString::number(machine); }
 
-void loadPlayerRecord(PlayerRecord& record, int machine, platform::SettingsStore& store,
+void loadPlayerRecord(state::PlayerRecord& record, int machine, platform::SettingsStore& store,
                       const std::function<void()>& failureAction) {
   const QString section = playerSection(machine);
   readNumber(store, section, "winroll", record.winRoll, failureAction);
@@ -52,7 +55,7 @@ void loadPlayerRecord(PlayerRecord& record, int machine, platform::SettingsStore
                  qPrintable(error), machine);
 }
 
-bool savePlayerRecord(const PlayerRecord& record, int machine, platform::SettingsStore& store) {
+bool savePlayerRecord(const state::PlayerRecord& record, int machine, platform::SettingsStore& store) {
   const QString section = playerSection(machine);
   const std::vector<platform::SettingsStore::Write> keys = {
       {QStringLiteral("winroll"), numberText(record.winRoll)},
@@ -76,11 +79,11 @@ bool savePlayerRecord(const PlayerRecord& record, int machine, platform::Setting
   return allWritten;
 }
 
-void loadRecord(GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction) {
+void loadRecord(state::GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction) {
   loadPlayerRecord(state.record, state.currentMachine, store, failureAction);
 }
 
-bool saveRecord(GameState& state, platform::SettingsStore& store) {
+bool saveRecord(state::GameState& state, platform::SettingsStore& store) {
   state.recordUnsaved = !savePlayerRecord(state.record, state.currentMachine, store);
   return !state.recordUnsaved;
 }
@@ -98,7 +101,8 @@ QString unsavedAtExitText(const platform::SettingsStore::WriteFailure& failure) 
                         "or Quit Without Saving and lose this session's play.");
 }
 
-void tellOfFailedSave(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent) {
+void tellOfFailedSave(state::GameState& state, const platform::Platform& platform, controls::EventGate& gate,
+                      QWidget* parent) {
   const auto failure = platform.settings.writeFailure();
   // Refused permission is one kind, whichever number the system gave it.
   const int kind = failure.error == EPERM ? EACCES : failure.error;
@@ -107,8 +111,11 @@ void tellOfFailedSave(GameState& state, const platform::Platform& platform, ui::
   gate.message([&] { platform.dialogs.information(parent, kRecordMessageTitle, failedSaveText(failure)); });
 }
 
-bool saveAndTell(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent) {
+bool saveAndTell(state::GameState& state, const platform::Platform& platform, controls::EventGate& gate,
+                 QWidget* parent) {
   if (saveRecord(state, platform.settings)) return true;
   tellOfFailedSave(state, platform, gate, parent);
   return false;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace game {
+
 // "player1" .. "player6"
 QString playerSection(int machine);
 
@@ -15,26 +17,29 @@ QString playerSection(int machine);
 // that is missing or does not read keeps its value, and failureAction (when
 // given) runs once for it before the next key is read. A store that could not
 // be read is reported on standard error, once.
-void loadPlayerRecord(PlayerRecord& record, int machine, platform::SettingsStore& store,
+void loadPlayerRecord(state::PlayerRecord& record, int machine, platform::SettingsStore& store,
                       const std::function<void()>& failureAction = {});
 
 // Writes all eight keys in their order as one change to the store; a key that
 // fails does not stop the others. Returns false when any key was not stored;
 // that is also reported on standard error with the store's reason, once per
 // save, so the player's data never vanishes unnoticed.
-bool savePlayerRecord(const PlayerRecord& record, int machine, platform::SettingsStore& store);
+bool savePlayerRecord(const state::PlayerRecord& record, int machine, platform::SettingsStore& store);
 
 // The current machine's record, read into the state.
-void loadRecord(GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction = {});
+void loadRecord(state::GameState& state, platform::SettingsStore& store,
+                const std::function<void()>& failureAction = {});
 
 // The current machine's record saved, noting in the state whether the record in memory is now
 // the only whole copy.
-bool saveRecord(GameState& state, platform::SettingsStore& store);
+bool saveRecord(state::GameState& state, platform::SettingsStore& store);
 // Tells the player in a message box that the last save failed, the first
 // time this kind of failure happens in the session.
-void tellOfFailedSave(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent);
+void tellOfFailedSave(state::GameState& state, const platform::Platform& platform, controls::EventGate& gate,
+                      QWidget* parent);
 // Both, for a save the player should hear about.
-bool saveAndTell(GameState& state, const platform::Platform& platform, ui::EventGate& gate, QWidget* parent);
+bool saveAndTell(state::GameState& state, const platform::Platform& platform, controls::EventGate& gate,
+                 QWidget* parent);
 
 // The title of the game's messages about the record.
 inline const QString kRecordMessageTitle = QStringLiteral("Quelmar");
@@ -42,3 +47,5 @@ inline const QString kRecordMessageTitle = QStringLiteral("Quelmar");
 QString failedSaveText(const platform::SettingsStore::WriteFailure& failure);
 // The question at the end of the game when the last save failed.
 QString unsavedAtExitText(const platform::SettingsStore::WriteFailure& failure);
+
+}  // namespace game

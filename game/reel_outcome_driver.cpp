@@ -4,6 +4,8 @@
 #include "presentation/win_cells.hpp"
 #include "presentation/win_display.hpp"
 
+namespace game {
+
 namespace {
 
 constexpr int kFreeGamePauseMs = 2000;
@@ -11,11 +13,11 @@ constexpr int kFreeGamePauseMs = 2000;
 }  // namespace
 
 void ReelOutcomeDriver::clearPreviousResult() {
-  ui::MainControls& ctl = c.controls;
+  controls::MainControls& ctl = c.controls;
   ctl.doublebutton->setEnabled(false);
   ctl.pannomoney->hide();
   display_.stopLinesAndCells();
-  rules::clearRound(c.state.outcome);
+  game::rules::clearRound(c.state.outcome);
   presentation::clearWinCells(ctl);
   for (int n = 1; n <= 20; ++n) ctl.l[n]->show();
   // The flasher's first tick after the game falls in its off phase.
@@ -25,7 +27,7 @@ void ReelOutcomeDriver::clearPreviousResult() {
 }
 
 void ReelOutcomeDriver::resolve(int reel) {
-  rules::resolveReel(reel, c.state.freeGameNumber, c.state.outcome, c.state.featureTrigger,
+  game::rules::resolveReel(reel, c.state.freeGameNumber, c.state.outcome, c.state.featureTrigger,
                      [this] { return c.platform.random.draw(); });
 }
 
@@ -59,3 +61,5 @@ void ReelOutcomeDriver::resolveReel5() {
     settleSpin_();
   }
 }
+
+}  // namespace game

@@ -7,11 +7,16 @@
 
 #include <functional>
 
+namespace presentation {
 class WinDisplay;
+}
+
+namespace game {
 
 class ReelOutcomeDriver {
  public:
-  ReelOutcomeDriver(const MainContext& context, WinDisplay& display) : c(context), display_(display) {}
+  ReelOutcomeDriver(const controls::MainContext& context, presentation::WinDisplay& display)
+      : c(context), display_(display) {}
 
   // Who takes over after reel 5: settleSpin in a base game, walk in free
   // games 1 to 15.
@@ -29,8 +34,10 @@ class ReelOutcomeDriver {
   void clearPreviousResult();
   void resolve(int reel);
 
-  MainContext c;
-  WinDisplay& display_;
+  controls::MainContext c;
+  presentation::WinDisplay& display_;
   std::function<void()> settleSpin_;
   std::function<void()> walk_;
 };
+
+}  // namespace game

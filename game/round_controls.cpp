@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+namespace game {
+
 namespace {
 
 const char* const kQuickCreditTitle = "QUELMAR";
@@ -38,19 +40,19 @@ int betButtonOf(int betPerLine) {
 bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.record.bank; }
 
 void RoundControls::COINSIN_Click() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   c.controls.pannomoney->hide();
-  rules::checkedAdd(s.record.bank, kCoinsPerClick);
-  rules::checkedAdd(s.record.amountInvested, kCoinsPerClick);
+  game::rules::checkedAdd(s.record.bank, kCoinsPerClick);
+  game::rules::checkedAdd(s.record.amountInvested, kCoinsPerClick);
   c.controls.showCredit(s.record.bank);
   c.controls.refresh();
   s.keyShortcutOn = true;
 }
 
 void RoundControls::mnuquickcredit_Click() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   // Refused before the message shows, not added and taken back after it:
   // while it shows the credit is already what the refusal leaves, so a close
   // there saves no coins that were never given.
@@ -61,25 +63,25 @@ void RoundControls::mnuquickcredit_Click() {
     });
     return;
   }
-  rules::checkedAdd(s.record.bank, kQuickCredit);
+  game::rules::checkedAdd(s.record.bank, kQuickCredit);
   c.controls.pannomoney->hide();
-  rules::checkedAdd(s.record.amountInvested, kQuickCredit);
+  game::rules::checkedAdd(s.record.amountInvested, kQuickCredit);
   c.controls.showCredit(s.record.bank);
   s.keyShortcutOn = true;
 }
 
 void RoundControls::mnuzerocredit_Click() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
-  rules::checkedAdd(s.record.amountInvested, -static_cast<std::int64_t>(s.record.bank));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
+  game::rules::checkedAdd(s.record.amountInvested, -static_cast<std::int64_t>(s.record.bank));
   s.record.bank = 0;
   c.controls.showCredit(s.record.bank);
 }
 
 void RoundControls::payline_Click(int i) {
-  GameState& s = c.state;
-  ui::MainControls& ctl = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& ctl = c.controls;
   s.linesPlayed = kLinesOf.at(static_cast<std::size_t>(i));
   for (int n = 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(art::lineMarker(n)));
   for (int n = s.linesPlayed + 1; n <= 20; ++n) ctl.l[n]->setPicture(ctl.linepics.picture(art::lineWhiteTile(n)));
@@ -87,19 +89,19 @@ void RoundControls::payline_Click(int i) {
   display_.flasher().nextTickOff(16);
 }
 
-void lockRound(const MainContext& c) {
+void lockRound(const controls::MainContext& c) {
   disableBetsAndLines(c);
   c.state.keyShortcutOn = false;
   c.controls.COINSIN->setEnabled(false);
   c.state.roundLocked = true;
 }
 
-void disableBetsAndLines(const MainContext& c) {
+void disableBetsAndLines(const controls::MainContext& c) {
   for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(false);
   for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(false);
 }
 
-void giveRoundBack(const MainContext& c) {
+void giveRoundBack(const controls::MainContext& c) {
   for (int i = 1; i <= 6; ++i) c.controls.play[i]->setEnabled(true);
   for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(true);
   c.state.keyShortcutOn = true;
@@ -108,7 +110,7 @@ void giveRoundBack(const MainContext& c) {
   c.state.roundLocked = false;
 }
 
-RoundHold::RoundHold(const MainContext& c, Start start) : c_(c) {
+RoundHold::RoundHold(const controls::MainContext& c, Start start) : c_(c) {
   if (start == lockNow) lockRound(c_);
 }
 
@@ -122,8 +124,8 @@ void RoundHold::giveBack() {
 }
 
 void RoundControls::play_Click(int i) {
-  GameState& s = c.state;
-  ui::MainControls& ctl = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& ctl = c.controls;
   const std::int16_t betPerLine = kBetPerLineOf.at(static_cast<std::size_t>(i));
 
   s.lastFeatureWin = 0;
@@ -132,7 +134,7 @@ void RoundControls::play_Click(int i) {
   s.outcome.scatterCount = 0;
   s.featureTrigger = 0;
   s.winCountShown = 0;
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   display_.flasher().startFromFirstLine();
   s.freeGameNumber = 0;
   s.winCountStep = 0;
@@ -151,7 +153,7 @@ void RoundControls::play_Click(int i) {
   for (int n = 1; n <= 8; ++n) s.winShape[static_cast<std::size_t>(n)] = 0;
 
   if (creditTooLow()) {
-    c.platform.sound.play(c.sounds.wave(Sound::Refused));
+    c.platform.sound.play(c.sounds.wave(state::Sound::Refused));
     ctl.pannomoney->show();
     ctl.COINSIN->setEnabled(true);
     s.keyShortcutOn = false;
@@ -180,9 +182,9 @@ void RoundControls::play_Click(int i) {
 }
 
 void RoundControls::Form_KeyPress(int& key) {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   if (creditTooLow()) {
-    c.platform.sound.play(c.sounds.wave(Sound::Refused));
+    c.platform.sound.play(c.sounds.wave(state::Sound::Refused));
     c.controls.pannomoney->show();
     c.controls.refresh();
     return;
@@ -198,3 +200,5 @@ void RoundControls::Form_KeyPress(int& key) {
   }
   s.keyBusy = 0;
 }
+
+}  // namespace game

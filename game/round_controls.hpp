@@ -5,17 +5,22 @@
 #include "controls/feature_pace.hpp"
 #include "controls/main_context.hpp"
 
-class ReelOutcomeDriver;
+namespace presentation {
 class WinDisplay;
+}
+
+namespace game {
+
+class ReelOutcomeDriver;
 
 // The round controls are the bet, payline and coin buttons and the space bar.
 // A game, the feature it wins and the gamble each lock them; these are the
 // only way to lock them, to give them back, and to disable some of them.
-void lockRound(const MainContext& c);
-void giveRoundBack(const MainContext& c);
+void lockRound(const controls::MainContext& c);
+void giveRoundBack(const controls::MainContext& c);
 // Only the bet and payline buttons, while a win is shown; the rest of the
 // lock and its giving back are the round's own.
-void disableBetsAndLines(const MainContext& c);
+void disableBetsAndLines(const controls::MainContext& c);
 
 // Holds the round locked for a scope and gives it back on every way out of
 // it, a failure included, unless it was handed on to whoever gives it back
@@ -23,7 +28,7 @@ void disableBetsAndLines(const MainContext& c);
 class RoundHold {
  public:
   enum Start { lockNow, alreadyLocked };
-  RoundHold(const MainContext& c, Start start);
+  RoundHold(const controls::MainContext& c, Start start);
   ~RoundHold();
   RoundHold(const RoundHold&) = delete;
   RoundHold& operator=(const RoundHold&) = delete;
@@ -32,13 +37,14 @@ class RoundHold {
   void handOn() { held_ = false; }
 
  private:
-  const MainContext& c_;
+  const controls::MainContext& c_;
   bool held_ = true;
 };
 
 class RoundControls {
  public:
-  RoundControls(const MainContext& context, ReelOutcomeDriver& reels, WinDisplay& display, FeaturePace& feature)
+  RoundControls(const controls::MainContext& context, ReelOutcomeDriver& reels, presentation::WinDisplay& display,
+                controls::FeaturePace& feature)
       : c(context), reels_(reels), display_(display), feature_(feature) {}
 
   void COINSIN_Click();
@@ -53,8 +59,10 @@ class RoundControls {
  private:
   bool creditTooLow() const;
 
-  MainContext c;
+  controls::MainContext c;
   ReelOutcomeDriver& reels_;
-  WinDisplay& display_;
-  FeaturePace& feature_;
+  presentation::WinDisplay& display_;
+  controls::FeaturePace& feature_;
 };
+
+}  // namespace game

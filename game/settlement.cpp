@@ -9,16 +9,18 @@
 #include "game/spin_animation.hpp"
 #include "presentation/win_display.hpp"
 
+namespace game {
+
 namespace {
 
 constexpr int kFeaturePauseMs = 3000;
 
-QString money(std::int64_t coins) { return QString::fromStdString(rules::moneyDisplay(coins)); }
+QString money(std::int64_t coins) { return QString::fromStdString(game::rules::moneyDisplay(coins)); }
 
 }  // namespace
 
-Settlement::Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin,
-                       WinDisplay& display)
+Settlement::Settlement(const controls::MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin,
+                       presentation::WinDisplay& display)
     : c(context), reels_(reels), spin_(spin), display_(display) {
   c.owed.add([this] { payOwedOnClose(); });
 }
@@ -32,21 +34,21 @@ void Settlement::payOwedOnClose() {
 }
 
 void Settlement::creditWin() {
-  rules::checkedAdd(c.state.record.bank, c.state.spinWin);
+  game::rules::checkedAdd(c.state.record.bank, c.state.spinWin);
   winOwed_ = false;
 }
 
 void Settlement::keepWinForFeature() {
-  GameState& s = c.state;
-  rules::checkedAdd(s.featureTotal, s.spinWin);
+  state::GameState& s = c.state;
+  game::rules::checkedAdd(s.featureTotal, s.spinWin);
   s.featurePayCounted = wonBooked_ ? s.spinWin : 0;
   s.freeGamesInTotal = 0;
   winOwed_ = false;
 }
 
 void Settlement::settleSpin() {
-  GameState& s = c.state;
-  ui::MainControls& ctl = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& ctl = c.controls;
 
   if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
   s.featureTotal = 0;
@@ -55,30 +57,30 @@ void Settlement::settleSpin() {
   winOwed_ = false;
   wonBooked_ = false;
 
-  rules::evaluateBaseGame(s.outcome, s.betPerLine, s.linesPlayed,
-                          rules::WinRecord{s.spinWin, s.winLine, s.winShape, s.currentLine});
+  game::rules::evaluateBaseGame(s.outcome, s.betPerLine, s.linesPlayed,
+                          game::rules::WinRecord{s.spinWin, s.winLine, s.winShape, s.currentLine});
 
   // Statistics, then the bet. Each sum that would overflow is skipped, and
   // only what was booked is taken back by the payout cap.
   const int totalBet = s.betPerLine * s.linesPlayed;
-  wonBooked_ = rules::checkedAdd(s.record.totalWon, s.spinWin);
-  const bool wagerBooked = rules::checkedAdd(s.record.totalWagered, totalBet);
-  const bool gameBooked = rules::checkedAdd(s.record.gamesPlayed, 1);
-  const bool betTaken = rules::checkedAdd(s.record.bank, -totalBet);
+  wonBooked_ = game::rules::checkedAdd(s.record.totalWon, s.spinWin);
+  const bool wagerBooked = game::rules::checkedAdd(s.record.totalWagered, totalBet);
+  const bool gameBooked = game::rules::checkedAdd(s.record.gamesPlayed, 1);
+  const bool betTaken = game::rules::checkedAdd(s.record.bank, -totalBet);
   winOwed_ = true;
 
   ctl.showCredit(s.record.bank);
   ctl.LABLAST->setCaption(QString::number(totalBet));
   ctl.lbllast->setCaption(money(totalBet));
 
-  const double ratio = rules::payoutCapRatio(s.record.totalWon, s.betPerLine, s.record.totalWagered);
-  if (rules::payoutCapDiscards(s.featureTrigger, ratio)) {
+  const double ratio = game::rules::payoutCapRatio(s.record.totalWon, s.betPerLine, s.record.totalWagered);
+  if (game::rules::payoutCapDiscards(s.featureTrigger, ratio)) {
     // Nothing of this game has been seen: play another in its place.
     s.featureTrigger = 0;
-    if (wagerBooked) rules::checkedAdd(s.record.totalWagered, -totalBet);
-    if (wonBooked_) rules::checkedAdd(s.record.totalWon, -static_cast<std::int64_t>(s.spinWin));
-    if (betTaken) rules::checkedAdd(s.record.bank, totalBet);
-    if (gameBooked) rules::checkedAdd(s.record.gamesPlayed, -1);
+    if (wagerBooked) game::rules::checkedAdd(s.record.totalWagered, -totalBet);
+    if (wonBooked_) game::rules::checkedAdd(s.record.totalWon, -static_cast<std::int64_t>(s.spinWin));
+    if (betTaken) game::rules::checkedAdd(s.record.bank, totalBet);
+    if (gameBooked) game::rules::checkedAdd(s.record.gamesPlayed, -1);
     s.spinWin = 0;
     s.outcome.scatterCount = 0;
     winOwed_ = false;
@@ -92,7 +94,7 @@ void Settlement::settleSpin() {
 
   if (s.featureJustWon()) {
     s.keyShortcutOn = false;
-    c.platform.sound.play(c.sounds.wave(Sound::FeatureWon));
+    c.platform.sound.play(c.sounds.wave(state::Sound::FeatureWon));
     c.gate.pause(kFeaturePauseMs);
     c.gate.letPendingEventsRun();
   }
@@ -105,7 +107,7 @@ void Settlement::settleSpin() {
   }
 
   if (s.spinWin >= 1)
-    c.platform.sound.play(c.sounds.wave(static_cast<Sound>(rules::winTierSound(s.spinWin))));
+    c.platform.sound.play(c.sounds.wave(static_cast<state::Sound>(game::rules::winTierSound(s.spinWin))));
   else
     s.winCountStep = 0;
 
@@ -115,7 +117,7 @@ void Settlement::settleSpin() {
     s.winCountStep = 1;
     keepWinForFeature();
     s.outcome.scatterCount = 0;
-    c.platform.sound.playLooping(c.sounds.wave(Sound::FeatureMusic));
+    c.platform.sound.playLooping(c.sounds.wave(state::Sound::FeatureMusic));
     return;
   }
 
@@ -130,3 +132,5 @@ void Settlement::settleSpin() {
     s.winCountStep = 1;
   }
 }
+
+}  // namespace game

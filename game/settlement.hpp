@@ -5,14 +5,20 @@
 
 #include "controls/main_context.hpp"
 
+namespace presentation {
+class WinDisplay;
+}
+
+namespace game {
+
 class ReelOutcomeDriver;
 class SpinAnimation;
-class WinDisplay;
 
 class Settlement {
  public:
   // Registers with the close what a game owes between its bet and its credit.
-  Settlement(const MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin, WinDisplay& display);
+  Settlement(const controls::MainContext& context, ReelOutcomeDriver& reels, SpinAnimation& spin,
+             presentation::WinDisplay& display);
 
   void settleSpin();
 
@@ -26,12 +32,14 @@ class Settlement {
   // total, and its own pay-out on close is where that is worked out.
   void keepWinForFeature();
 
-  MainContext c;
+  controls::MainContext c;
   ReelOutcomeDriver& reels_;
   SpinAnimation& spin_;
-  WinDisplay& display_;
+  presentation::WinDisplay& display_;
   // The bet is taken and spinWin is neither credited nor kept yet.
   bool winOwed_ = false;
   // This game's pay entered totalWon (an overflowing sum is skipped).
   bool wonBooked_ = false;
 };
+
+}  // namespace game

@@ -2,13 +2,17 @@
 
 #include "game/rules/spin_frames.hpp"
 
+namespace game {
+
 void SpinAnimation::spinReels() {
-  rules::spinFrames(
+  game::rules::spinFrames(
       c.state.outcome.reelTargetTop, c.state.record.reelSpeed,
-      [this](const rules::SpinFrame& frame) {
-        for (int r = 1; r <= rules::kReels; ++r)
+      [this](const game::rules::SpinFrame& frame) {
+        for (int r = 1; r <= game::rules::kReels; ++r)
           if (frame.moves(r)) c.controls.reel[r]->setTop(frame.top[r]);
         c.gate.pause(frame.pauseMs);
       },
-      [this](int) { c.platform.sound.play(c.sounds.wave(Sound::ReelStop)); });
+      [this](int) { c.platform.sound.play(c.sounds.wave(state::Sound::ReelStop)); });
 }
+
+}  // namespace game

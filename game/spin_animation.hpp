@@ -6,13 +6,17 @@
 
 #include "controls/main_context.hpp"
 
+namespace game {
+
 class SpinAnimation {
  public:
-  explicit SpinAnimation(const MainContext& context) : c(context) {}
+  explicit SpinAnimation(const controls::MainContext& context) : c(context) {}
 
   // Brings every reel picture to the target top of the last outcome.
   void spinReels();
 
  private:
-  MainContext c;
+  controls::MainContext c;
 };
+
+}  // namespace game

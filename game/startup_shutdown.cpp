@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+namespace game {
+
 const char* const kLargeFontsTitle = "               LARGE FONTS BEING USED !!!";
 
 QString largeFontsMessage() {
@@ -31,7 +33,7 @@ bool StartupShutdown::IsScreenFontSmall() {
 }
 
 void StartupShutdown::Form_Load() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   const platform::Platform& p = c.platform;
   QMainWindow& window = *c.controls.window;
 
@@ -52,14 +54,14 @@ void StartupShutdown::Form_Load() {
   s.currentMachine = 1;
   loadRecord(s, p.settings);
 
-  ui::setPlainTitle(window, QStringLiteral("Current Player       ") + s.record.currentPlayer);
+  controls::setPlainTitle(window, QStringLiteral("Current Player       ") + s.record.currentPlayer);
   c.controls.showCredit(s.record.bank);
   p.screen.setBusyPointer(false);
 
   s.linesPlayed = 20;
   if (s.record.reelSpeed < 1) s.record.reelSpeed = 1;
 
-  p.sound.play(c.sounds.wave(Sound::StartUp));
+  p.sound.play(c.sounds.wave(state::Sound::StartUp));
   c.controls.play[1]->setFocus();
 }
 
@@ -87,7 +89,7 @@ void StartupShutdown::Form_QueryUnload() {
 }
 
 void StartupShutdown::mnuexit_Click() {
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   saveRestoreAndEnd(true);
 }
 
@@ -103,3 +105,5 @@ void StartupShutdown::endOnRequest() {
   c.platform.sound.stop();
   saveRestoreAndEnd(false);
 }
+
+}  // namespace game

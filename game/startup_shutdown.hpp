@@ -5,9 +5,11 @@
 
 #include <QString>
 
+namespace game {
+
 class StartupShutdown {
  public:
-  explicit StartupShutdown(const MainContext& context) : c(context) {}
+  explicit StartupShutdown(const controls::MainContext& context) : c(context) {}
 
   void Form_Load();
   // Closing by the close box and the exit command: a record that cannot be
@@ -23,10 +25,12 @@ class StartupShutdown {
 
  private:
   void saveRestoreAndEnd(bool ask);
-  MainContext c;
+  controls::MainContext c;
   bool asking_ = false;  // the close's question is open
 };
 
 // The large-fonts refusal, exactly as shown.
 extern const char* const kLargeFontsTitle;
 QString largeFontsMessage();
+
+}  // namespace game

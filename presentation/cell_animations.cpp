@@ -2,9 +2,11 @@
 
 #include "presentation/rules/cell_frames.hpp"
 
+namespace presentation {
+
 namespace pr = presentation::rules;
 
-CellAnimations::CellAnimations(const MainContext& context) : c(context) {
+CellAnimations::CellAnimations(const controls::MainContext& context) : c(context) {
   c.controls.Timer2->setHandler(c.gate.wrap("Timer2_Timer", [this] { Timer2_Timer(); }));
   c.controls.Timer4->setHandler(c.gate.wrap("Timer4_Timer", [this] { Timer4_Timer(); }));
 }
@@ -18,8 +20,8 @@ void CellAnimations::startWildWalk() { c.controls.Timer4->setEnabled(true); }
 void CellAnimations::stopWildWalk() { c.controls.Timer4->setEnabled(false); }
 
 void CellAnimations::Timer2_Timer() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
 
   const pr::ClamFrame next = pr::nextClamFrame(s.scatterAnimFrame);
   s.scatterAnimFrame = next.frame;
@@ -39,8 +41,8 @@ void CellAnimations::Timer2_Timer() {
 }
 
 void CellAnimations::Timer4_Timer() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
 
   s.wildAnimFrame = pr::nextWildFrame(s.wildAnimFrame);
   for (int reel = 1; reel <= 5; ++reel) {
@@ -50,3 +52,5 @@ void CellAnimations::Timer4_Timer() {
     k.flasher[cell]->setPicture(k.ImageList2.picture(s.wildAnimFrame));
   }
 }
+
+}  // namespace presentation

@@ -4,10 +4,12 @@
 
 #include "controls/main_context.hpp"
 
+namespace presentation {
+
 class CellAnimations {
  public:
   // Takes over the ticks of Timer2 and Timer4.
-  explicit CellAnimations(const MainContext& context);
+  explicit CellAnimations(const controls::MainContext& context);
 
   void Timer2_Timer();
   void Timer4_Timer();
@@ -19,5 +21,7 @@ class CellAnimations {
   void stopWildWalk();
 
  private:
-  MainContext c;
+  controls::MainContext c;
 };
+
+}  // namespace presentation

@@ -4,11 +4,11 @@
 
 namespace presentation {
 
-void hideWinCells(ui::MainControls& controls) {
+void hideWinCells(controls::MainControls& controls) {
   for (int n = 1; n <= 15; ++n) controls.flasher[n]->hide();
 }
 
-void clearWinCells(ui::MainControls& controls) {
+void clearWinCells(controls::MainControls& controls) {
   for (int n = 1; n <= 15; ++n) {
     controls.flasher[n]->hide();
     controls.flasher[n]->setPicture(controls.ImageList1.picture(art::kPlainWater));

@@ -7,8 +7,8 @@
 
 namespace presentation {
 
-void hideWinCells(ui::MainControls& controls);
+void hideWinCells(controls::MainControls& controls);
 // Hidden, each holding the plain water again, as a new game finds them.
-void clearWinCells(ui::MainControls& controls);
+void clearWinCells(controls::MainControls& controls);
 
 }  // namespace presentation

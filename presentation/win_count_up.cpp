@@ -4,9 +4,12 @@
 #include "presentation/rules/count_up.hpp"
 #include "presentation/win_line_flasher.hpp"
 
+namespace presentation {
+
 namespace pr = presentation::rules;
 
-WinCountUp::WinCountUp(const MainContext& context, const WinLineFlasher& flasher) : c(context), flasher_(flasher) {
+WinCountUp::WinCountUp(const controls::MainContext& context, const WinLineFlasher& flasher)
+    : c(context), flasher_(flasher) {
   c.controls.Timerwincounter->setHandler(c.gate.wrap("Timerwincounter_Timer", [this] { Timerwincounter_Timer(); }));
 }
 
@@ -23,8 +26,8 @@ void WinCountUp::Timerwincounter_Timer() {
 }
 
 void WinCountUp::baseMode() {
-  GameState& s = c.state;
-  ui::MainControls& k = c.controls;
+  state::GameState& s = c.state;
+  controls::MainControls& k = c.controls;
   const pr::CountTick tick =
       pr::baseCountTick(s.winCountShown, s.winCountStep, s.spinWin, s.record.winRoll != 0, flasher_.running());
   if (tick.ended) {
@@ -42,7 +45,7 @@ void WinCountUp::baseMode() {
 }
 
 void WinCountUp::featureMode() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   const pr::CountTick tick = pr::featureCountTick(s.winCountShown, s.winCountStep, s.spinWin);
   s.winCountShown = tick.shown;
   s.winCountStep = tick.step;
@@ -76,7 +79,7 @@ bool WinCountUp::running() const { return c.controls.Timerwincounter->isEnabled(
 
 void WinCountUp::showWin(std::int32_t coins) {
   c.controls.LABWIN->setCaption(QString::number(coins));
-  c.controls.lblwin->setCaption(QString::fromStdString(rules::moneyDisplay(coins)));
+  c.controls.lblwin->setCaption(QString::fromStdString(game::rules::moneyDisplay(coins)));
 }
 
 void WinCountUp::showGoodLuck() {
@@ -90,3 +93,5 @@ void WinCountUp::showNoWin() {
 }
 
 void WinCountUp::blankMoney() { c.controls.lblwin->setCaption(QStringLiteral(" ")); }
+
+}  // namespace presentation

@@ -10,16 +10,18 @@
 
 #include <cstdint>
 
+namespace presentation {
+
 class WinLineFlasher;
 
 class WinCountUp {
  public:
   // Takes over Timerwincounter's tick. A base game counts faster while the
   // flasher shows no line.
-  WinCountUp(const MainContext& context, const WinLineFlasher& flasher);
+  WinCountUp(const controls::MainContext& context, const WinLineFlasher& flasher);
   // The free games' pace the count-up holds off while it runs; until it is
   // handed over there is no feature to pace.
-  void setFeaturePace(FeaturePace& pace) { pace_ = &pace; }
+  void setFeaturePace(controls::FeaturePace& pace) { pace_ = &pace; }
 
   void Timerwincounter_Timer();
 
@@ -40,7 +42,9 @@ class WinCountUp {
   void featureMode();
   void holdFeature();
   void resumeFeature();
-  MainContext c;
+  controls::MainContext c;
   const WinLineFlasher& flasher_;
-  FeaturePace* pace_ = nullptr;
+  controls::FeaturePace* pace_ = nullptr;
 };
+
+}  // namespace presentation

@@ -1,9 +1,11 @@
 #include "presentation/win_display.hpp"
 
-WinDisplay::WinDisplay(const MainContext& context)
+namespace presentation {
+
+WinDisplay::WinDisplay(const controls::MainContext& context)
     : flasher_(context), animations_(context), countUp_(context, flasher_) {}
 
-void WinDisplay::setFeaturePace(FeaturePace& pace) {
+void WinDisplay::setFeaturePace(controls::FeaturePace& pace) {
   flasher_.setFeaturePace(pace);
   countUp_.setFeaturePace(pace);
 }
@@ -18,3 +20,5 @@ void WinDisplay::stop() {
   stopLinesAndCells();
   countUp_.stop();
 }
+
+}  // namespace presentation

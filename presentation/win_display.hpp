@@ -9,12 +9,14 @@
 #include "presentation/win_count_up.hpp"
 #include "presentation/win_line_flasher.hpp"
 
+namespace presentation {
+
 class WinDisplay {
  public:
-  explicit WinDisplay(const MainContext& context);
+  explicit WinDisplay(const controls::MainContext& context);
 
   // The display's ticks keep the free games to its pace.
-  void setFeaturePace(FeaturePace& pace);
+  void setFeaturePace(controls::FeaturePace& pace);
 
   WinLineFlasher& flasher() { return flasher_; }
   CellAnimations& animations() { return animations_; }
@@ -30,3 +32,5 @@ class WinDisplay {
   CellAnimations animations_;
   WinCountUp countUp_;
 };
+
+}  // namespace presentation

@@ -3,19 +3,21 @@
 #include "game/rules/payline_drawing.hpp"
 #include "presentation/rules/win_line_flash.hpp"
 
+namespace presentation {
+
 namespace {
 
 constexpr int kTickPauseMs = 150;
 
 }  // namespace
 
-WinLineFlasher::WinLineFlasher(const MainContext& context) : c(context) {
+WinLineFlasher::WinLineFlasher(const controls::MainContext& context) : c(context) {
   c.controls.Timer1->setHandler(c.gate.wrap("Timer1_Timer", [this] { Timer1_Timer(); }));
 }
 
 void WinLineFlasher::Timer1_Timer() {
   namespace pr = presentation::rules;
-  GameState& s = c.state;
+  state::GameState& s = c.state;
 
   const int winning = pr::winningPlayedLines(s.winLine, s.linesPlayed);
   // Every tick while the feature is won keeps its driver going, also the
@@ -36,7 +38,7 @@ void WinLineFlasher::Timer1_Timer() {
 
   const bool on = s.flashPhase == 1;
   // A line number without a drawing shows nothing and lets nothing run.
-  if (const auto row = rules::paylineDrawing(s.winLine[s.currentLine])) {
+  if (const auto row = game::rules::paylineDrawing(s.winLine[s.currentLine])) {
     drawLine(*row, on);
     blinkCells(*row, s.winShape[s.currentLine], on);
     c.gate.letPendingEventsRun();
@@ -68,10 +70,10 @@ void WinLineFlasher::keepFeatureGoing() {
   if (pace_) pace_->resume();
 }
 
-void WinLineFlasher::drawLine(const rules::PaylineDrawing& row, bool on) {
-  ui::MainControls& k = c.controls;
+void WinLineFlasher::drawLine(const game::rules::PaylineDrawing& row, bool on) {
+  controls::MainControls& k = c.controls;
   for (int seg = 1; seg <= 6; ++seg) {
-    const rules::LineSegment& e = row.segments[static_cast<std::size_t>(seg - 1)];
+    const game::rules::LineSegment& e = row.segments[static_cast<std::size_t>(seg - 1)];
     k.Lineflash[seg]->setEnds(e.x1, e.y1, e.x2, e.y2);
   }
   for (int seg = 1; seg <= 6; ++seg) {
@@ -82,10 +84,12 @@ void WinLineFlasher::drawLine(const rules::PaylineDrawing& row, bool on) {
   k.l[row.marker]->setVisible(!on);
 }
 
-void WinLineFlasher::blinkCells(const rules::PaylineDrawing& row, int mark, bool on) {
+void WinLineFlasher::blinkCells(const game::rules::PaylineDrawing& row, int mark, bool on) {
   for (int cell : presentation::rules::markedCells(row.cells, mark)) {
     c.controls.flasher[cell]->setVisible(on);
     // The walking wild's cell stays covered in both phases.
     if (cell == c.state.freeGameNumber) c.controls.flasher[cell]->setVisible(true);
   }
 }
+
+}  // namespace presentation

@@ -8,13 +8,15 @@
 
 #include <cstdint>
 
+namespace presentation {
+
 class WinLineFlasher {
  public:
   // Takes over Timer1's tick.
-  explicit WinLineFlasher(const MainContext& context);
+  explicit WinLineFlasher(const controls::MainContext& context);
   // The free games' pace the flasher's ticks keep going while the feature is
   // won; until it is handed over there is no feature to pace.
-  void setFeaturePace(FeaturePace& pace) { pace_ = &pace; }
+  void setFeaturePace(controls::FeaturePace& pace) { pace_ = &pace; }
 
   void Timer1_Timer();
 
@@ -38,9 +40,11 @@ class WinLineFlasher {
   void ticksLeftOnLine(int ticks);
 
  private:
-  void drawLine(const rules::PaylineDrawing& row, bool on);
-  void blinkCells(const rules::PaylineDrawing& row, int mark, bool on);
+  void drawLine(const game::rules::PaylineDrawing& row, bool on);
+  void blinkCells(const game::rules::PaylineDrawing& row, int mark, bool on);
   void keepFeatureGoing();
-  MainContext c;
-  FeaturePace* pace_ = nullptr;
+  controls::MainContext c;
+  controls::FeaturePace* pace_ = nullptr;
 };
+
+}  // namespace presentation

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+namespace state {
+
 struct GameState {
   // The current machine, 1 to 6, and its player record.
   int currentMachine = 1;
@@ -61,7 +63,7 @@ struct GameState {
   std::array<std::int16_t, 21> winShape{};  // index 1..20
   // Stops, target tops, line sums, clams and the walking wild of the last
   // game or free game.
-  rules::ReelOutcome outcome;
+  game::rules::ReelOutcome outcome;
 
   // A base game is being played: from the bet's lock of the round controls
   // until they are given back or handed to the feature.
@@ -90,3 +92,5 @@ struct GameState {
   int scatterAnimFrame = 0;
   int wildAnimFrame = 0;
 };
+
+}  // namespace state

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace state {
+
 class OwedOnClose {
  public:
   // Pay-outs run in the order added: a later one may build on an earlier one.
@@ -32,3 +34,5 @@ class OwedOnClose {
  private:
   std::vector<std::function<void()>> payOuts_;
 };
+
+}  // namespace state

@@ -3,6 +3,8 @@
 #include <QResource>
 #include <QString>
 
+namespace state {
+
 namespace {
 
 struct Entry {
@@ -38,3 +40,5 @@ void SoundBank::load() {
       buffer = wave.uncompressedData();
   }
 }
+
+}  // namespace state

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace state {
+
 // The sounds by what they are for. A value is the sound's number among the
 // embedded sounds; the rules choose the win sounds (101 to 111) by number,
 // and those numbers are sounds too.
@@ -42,3 +44,5 @@ struct SoundBank {
   // leaves its buffer empty.
   void load();
 };
+
+}  // namespace state

@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+namespace state {
+
 template <typename Mark>
 class WhileRunning {
   static_assert(std::is_same_v<Mark, bool> || std::is_integral_v<Mark>, "a flag or a count");
@@ -28,3 +30,5 @@ class WhileRunning {
  private:
   Mark& mark_;
 };
+
+}  // namespace state

@@ -20,6 +20,8 @@
 #include <QCloseEvent>
 #include <QLayout>
 
+namespace ui {
+
 quelm::quelm(const platform::Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform(platform), gate(platform.pump, [this] { controls.showLatest(); }) {
   art::registerFonts();
@@ -30,33 +32,33 @@ quelm::quelm(const platform::Platform& platform, QWidget* parent)
   QIcon icon;
   for (int size : art::kIconSizes) icon.addPixmap(QPixmap::fromImage(art::pictures::icon(size)));
   setWindowIcon(icon);
-  setFont(ui::fontOf(ui::kWindowFont));
+  setFont(controls::fontOf(controls::kWindowFont));
 
-  ui::buildMainControls(*this, controls, platform.timers);
+  controls::buildMainControls(*this, controls, platform.timers);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
 
-  startup_ = std::make_unique<StartupShutdown>(context());
+  startup_ = std::make_unique<game::StartupShutdown>(context());
   // Its parts take over the ticks of their own timers.
-  winDisplay_ = std::make_unique<WinDisplay>(context());
-  gamblePanel_ = std::make_unique<GamblePanel>(context(), *winDisplay_);
-  cardPicks_ = std::make_unique<CardPicks>(context(), winDisplay_->countUp());
+  winDisplay_ = std::make_unique<presentation::WinDisplay>(context());
+  gamblePanel_ = std::make_unique<gamble::GamblePanel>(context(), *winDisplay_);
+  cardPicks_ = std::make_unique<gamble::CardPicks>(context(), winDisplay_->countUp());
   sideWindows_ = std::make_unique<windows::SideWindows>(context());
-  spin_ = std::make_unique<SpinAnimation>(context());
-  reels_ = std::make_unique<ReelOutcomeDriver>(context(), *winDisplay_);
-  settlement_ = std::make_unique<Settlement>(context(), *reels_, *spin_, *winDisplay_);
+  spin_ = std::make_unique<game::SpinAnimation>(context());
+  reels_ = std::make_unique<game::ReelOutcomeDriver>(context(), *winDisplay_);
+  settlement_ = std::make_unique<game::Settlement>(context(), *reels_, *spin_, *winDisplay_);
   // After settlement: on a close, settlement first keeps a won game's pay
   // for the feature, then the feature credits its whole total.
-  walk_ = std::make_unique<FreeGameEvaluation>(context(), *winDisplay_);
-  feature_ = std::make_unique<FeatureDriver>(context(), *reels_, *winDisplay_);
+  walk_ = std::make_unique<game::FreeGameEvaluation>(context(), *winDisplay_);
+  feature_ = std::make_unique<game::FeatureDriver>(context(), *reels_, *winDisplay_);
   winDisplay_->setFeaturePace(*feature_);
-  round_ = std::make_unique<RoundControls>(context(), *reels_, *winDisplay_, *feature_);
+  round_ = std::make_unique<game::RoundControls>(context(), *reels_, *winDisplay_, *feature_);
   wireHandlers();
 }
 
 quelm::~quelm() = default;
 
-MainContext quelm::context() { return MainContext{state, controls, sounds, platform, gate, owed}; }
+controls::MainContext quelm::context() { return controls::MainContext{state, controls, sounds, platform, gate, owed}; }
 
 void quelm::onTriggered(QAction* command, const char* handler, std::function<void()> body) {
   connect(command, &QAction::triggered, this, gate.wrap(handler, std::move(body)));
@@ -87,7 +89,7 @@ void quelm::wireHandlers() {
   for (int i = 1; i <= 6; ++i) onClicked(controls.play[i], "play_Click", [this, i] { round_->play_Click(i); });
   // While the round is locked no key reaches the key handler, nor a focused
   // gamble button: a space meant for the next bet must not make a pick.
-  new ui::KeyPreview(*this, state.keyShortcutOn, state.roundLocked, [this](int& key) { Form_KeyPress(key); });
+  new controls::KeyPreview(*this, state.keyShortcutOn, state.roundLocked, [this](int& key) { Form_KeyPress(key); });
 }
 
 void quelm::Form_Load() {
@@ -117,3 +119,5 @@ void quelm::closeEvent(QCloseEvent* event) {
   Form_QueryUnload();
   event->accept();
 }
+
+}  // namespace ui

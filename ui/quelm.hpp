@@ -15,20 +15,28 @@
 
 #include <memory>
 
+class QAbstractButton;
+namespace game {
 class FeatureDriver;
 class FreeGameEvaluation;
-class QAbstractButton;
 class ReelOutcomeDriver;
 class RoundControls;
 class Settlement;
 class SpinAnimation;
 class StartupShutdown;
+}
+namespace gamble {
 class GamblePanel;
 class CardPicks;
+}
+namespace presentation {
 class WinDisplay;
+}
 namespace windows {
 class SideWindows;
 }
+
+namespace ui {
 
 class quelm : public QMainWindow {
   Q_OBJECT
@@ -37,14 +45,14 @@ class quelm : public QMainWindow {
   ~quelm() override;
 
   platform::Platform platform;
-  GameState state;
-  SoundBank sounds;
-  ui::MainControls controls;
-  ui::EventGate gate;
-  OwedOnClose owed;
+  state::GameState state;
+  state::SoundBank sounds;
+  controls::MainControls controls;
+  controls::EventGate gate;
+  state::OwedOnClose owed;
 
   // The context every subsystem is given.
-  MainContext context();
+  controls::MainContext context();
 
   // Start-up, and the ways of ending from outside the window: as by its
   // close box, and by a request of the system that nothing may hold up.
@@ -64,15 +72,17 @@ class quelm : public QMainWindow {
   // Connects a button's click to its handler through the gate.
   void onClicked(QAbstractButton* button, const char* handler, std::function<void()> body);
 
-  std::unique_ptr<StartupShutdown> startup_;
-  std::unique_ptr<WinDisplay> winDisplay_;
-  std::unique_ptr<GamblePanel> gamblePanel_;
-  std::unique_ptr<CardPicks> cardPicks_;
+  std::unique_ptr<game::StartupShutdown> startup_;
+  std::unique_ptr<presentation::WinDisplay> winDisplay_;
+  std::unique_ptr<gamble::GamblePanel> gamblePanel_;
+  std::unique_ptr<gamble::CardPicks> cardPicks_;
   std::unique_ptr<windows::SideWindows> sideWindows_;
-  std::unique_ptr<SpinAnimation> spin_;
-  std::unique_ptr<ReelOutcomeDriver> reels_;
-  std::unique_ptr<Settlement> settlement_;
-  std::unique_ptr<FreeGameEvaluation> walk_;
-  std::unique_ptr<FeatureDriver> feature_;
-  std::unique_ptr<RoundControls> round_;
+  std::unique_ptr<game::SpinAnimation> spin_;
+  std::unique_ptr<game::ReelOutcomeDriver> reels_;
+  std::unique_ptr<game::Settlement> settlement_;
+  std::unique_ptr<game::FreeGameEvaluation> walk_;
+  std::unique_ptr<game::FeatureDriver> feature_;
+  std::unique_ptr<game::RoundControls> round_;
 };
+
+}  // namespace ui

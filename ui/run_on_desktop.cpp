@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+namespace ui {
+
 int runOnDesktop(int argc, char** argv, platform::Random& random) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quelmar"));
@@ -25,3 +27,5 @@ int runOnDesktop(int argc, char** argv, platform::Random& random) {
                                                     [&window] { window.endOnRequest(); });
   return app.exec();
 }
+
+}  // namespace ui

@@ -6,6 +6,10 @@ namespace platform {
 class Random;
 }
 
+namespace ui {
+
 // Returns the application's exit code. The draws come from `random`: the
 // game passes the clock-seeded one.
 int runOnDesktop(int argc, char** argv, platform::Random& random);
+
+}  // namespace ui

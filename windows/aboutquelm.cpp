@@ -6,12 +6,12 @@
 
 namespace windows {
 
-aboutquelm::aboutquelm(const MainContext& context) : SideWindow(context, QStringLiteral("aboutquelm")) {
+aboutquelm::aboutquelm(const controls::MainContext& context) : SideWindow(context, QStringLiteral("aboutquelm")) {
   setWindowIcon(programIcon());
   // A fixed dialog frame: no resizing, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(ui::px(kAboutClientWidth), ui::px(kAboutOuterHeight));
+  setFixedSize(controls::px(kAboutClientWidth), controls::px(kAboutOuterHeight));
   // Its place is asked for before it is first shown: otherwise a window
   // manager puts it where it likes while we still believe it in the corner,
   // and centreform's move there changes nothing.
@@ -19,7 +19,7 @@ aboutquelm::aboutquelm(const MainContext& context) : SideWindow(context, QString
 
   build(aboutWindowControls());
   cmdOK = control<QPushButton>("cmdOK");
-  cmdpelgrin = control<ui::PictureButton>("cmdpelgrin");
+  cmdpelgrin = control<controls::PictureButton>("cmdpelgrin");
   onClicked(cmdOK, "cmdOK_Click", [this] { cmdOK_Click(); });
   onClicked(cmdpelgrin, "cmdpelgrin_Click", [this] { cmdpelgrin_Click(); });
   setKeyButtons(cmdOK, cmdOK);

@@ -17,7 +17,7 @@ inline constexpr char kApplicationTitle[] = "quelmar";
 class aboutquelm : public SideWindow {
   Q_OBJECT
  public:
-  explicit aboutquelm(const MainContext& context);
+  explicit aboutquelm(const controls::MainContext& context);
 
   void Form_Load();
   // Puts a window at the screen's top-left corner while the main window is
@@ -27,7 +27,7 @@ class aboutquelm : public SideWindow {
   void cmdOK_Click();
 
   QPushButton* cmdOK = nullptr;
-  ui::PictureButton* cmdpelgrin = nullptr;
+  controls::PictureButton* cmdpelgrin = nullptr;
 
  protected:
   void Form_QueryUnload() override;

@@ -18,12 +18,12 @@ QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), s
 
 QString machineCaption(const QString& name) { return name.isEmpty() ? QStringLiteral("Vacant") : name.toUpper(); }
 
-constexpr const char* kStatisticsLabels[rules::kStatisticsLines] = {"lblgames",    "lblwager",    "lbltotalwon",
-                                                                    "lblwinlose",  "lblreturned", "lblinvested"};
+constexpr const char* kStatisticsLabels[windows::rules::kStatisticsLines] = {
+    "lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"};
 
 }  // namespace
 
-frmquelmoptions::frmquelmoptions(const MainContext& context)
+frmquelmoptions::frmquelmoptions(const controls::MainContext& context)
     : SideWindow(context, QStringLiteral("frmquelmoptions")) {
   setWindowTitle(QStringLiteral("Quelm Options"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::pictures::icon(32))));
@@ -31,23 +31,24 @@ frmquelmoptions::frmquelmoptions(const MainContext& context)
   // A dialog: only a dialog is a transient of another window on the desktop.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  resize(ui::px(kOptionsClientWidth), ui::px(kOptionsClientHeight));
-  move(ui::px(kOptionsDesignLeft), ui::px(kOptionsDesignTop));
+  resize(controls::px(kOptionsClientWidth), controls::px(kOptionsClientHeight));
+  move(controls::px(kOptionsDesignLeft), controls::px(kOptionsDesignTop));
 
   build(optionsWindowControls());
-  Framemain = control<ui::CaptionFrame>("Framemain");
-  lblplayername = control<ui::TextLabel>("lblplayername");
-  player1 = control<ui::TextBox>("player1");
-  lblcurrentplayer = control<ui::TextLabel>("lblcurrentplayer");
-  for (int i = 1; i <= 6; ++i) machine[i] = control<ui::OptionButton>("machine", i);
-  for (int n = 0; n < rules::kStatisticsLines; ++n) statistics[n] = control<ui::TextLabel>(kStatisticsLabels[n]);
-  Btndeletedetails = control<ui::PictureButton>("Btndeletedetails");
-  btnokplayer = control<ui::PictureButton>("btnokplayer");
-  for (int i = 1; i <= 2; ++i) wincounter[i] = control<ui::OptionButton>("wincounter", i);
-  SSOption1 = control<ui::OptionButton>("SSOption1");
-  SSOption2 = control<ui::OptionButton>("SSOption2");
-  for (int i = 0; i <= 4; ++i) setspeed[i] = control<ui::OptionButton>("setspeed", i);
-  speedlab = control<ui::TextLabel>("speedlab");
+  Framemain = control<controls::CaptionFrame>("Framemain");
+  lblplayername = control<controls::TextLabel>("lblplayername");
+  player1 = control<controls::TextBox>("player1");
+  lblcurrentplayer = control<controls::TextLabel>("lblcurrentplayer");
+  for (int i = 1; i <= 6; ++i) machine[i] = control<controls::OptionButton>("machine", i);
+  for (int n = 0; n < windows::rules::kStatisticsLines; ++n)
+    statistics[n] = control<controls::TextLabel>(kStatisticsLabels[n]);
+  Btndeletedetails = control<controls::PictureButton>("Btndeletedetails");
+  btnokplayer = control<controls::PictureButton>("btnokplayer");
+  for (int i = 1; i <= 2; ++i) wincounter[i] = control<controls::OptionButton>("wincounter", i);
+  SSOption1 = control<controls::OptionButton>("SSOption1");
+  SSOption2 = control<controls::OptionButton>("SSOption2");
+  for (int i = 0; i <= 4; ++i) setspeed[i] = control<controls::OptionButton>("setspeed", i);
+  speedlab = control<controls::TextLabel>("speedlab");
 
   onClicked(btnokplayer, "btnokplayer_Click", [this] { btnokplayer_Click(); });
   onClicked(Btndeletedetails, "Btndeletedetails_Click", [this] { Btndeletedetails_Click(); });
@@ -75,12 +76,12 @@ void frmquelmoptions::writeDeleteCaption() {
 }
 
 void frmquelmoptions::showMainWindowCaption() {
-  ui::setPlainTitle(*c.controls.window, QStringLiteral("Current Player       ") + upperName());
+  controls::setPlainTitle(*c.controls.window, QStringLiteral("Current Player       ") + upperName());
 }
 
 void frmquelmoptions::showStatistics(const std::function<void()>& onFailure) {
-  const auto texts = rules::statisticsTexts(c.state.record);
-  for (int n = 0; n < rules::kStatisticsLines; ++n) {
+  const auto texts = windows::rules::statisticsTexts(c.state.record);
+  for (int n = 0; n < windows::rules::kStatisticsLines; ++n) {
     if (texts[n])
       statistics[n]->setCaption(QString::fromStdString(*texts[n]));
     else if (onFailure)
@@ -88,8 +89,8 @@ void frmquelmoptions::showStatistics(const std::function<void()>& onFailure) {
   }
 }
 
-void frmquelmoptions::showBareTexts(const std::array<std::string_view, rules::kStatisticsLines>& texts) {
-  for (int n = 0; n < rules::kStatisticsLines; ++n) statistics[n]->setCaption(qstring(texts[n]));
+void frmquelmoptions::showBareTexts(const std::array<std::string_view, windows::rules::kStatisticsLines>& texts) {
+  for (int n = 0; n < windows::rules::kStatisticsLines; ++n) statistics[n]->setCaption(qstring(texts[n]));
 }
 
 void frmquelmoptions::selectWinCounter() {
@@ -104,21 +105,21 @@ void frmquelmoptions::selectWinCounter() {
 
 void frmquelmoptions::selectReelSpeed() {
   // A speed that no choice offers leaves every choice as it is.
-  if (const auto choice = rules::reelSpeedChoice(c.state.record.reelSpeed)) setspeed[*choice]->select();
+  if (const auto choice = windows::rules::reelSpeedChoice(c.state.record.reelSpeed)) setspeed[*choice]->select();
 }
 
 // ---------------------------------------------------------------- handlers
 
 void frmquelmoptions::Form_Load() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   show();
   c.platform.sound.stop();
   // Saved first, so a machine that was never saved is listed from this save.
-  saveAndTell(s, c.platform, c.gate, this);
+  game::saveAndTell(s, c.platform, c.gate, this);
   writeDeleteCaption();
   const QString held = s.record.currentPlayer;
   for (int n = 1; n <= 6; ++n) {
-    s.record.currentPlayer = c.platform.settings.readSetting(playerSection(n), QStringLiteral("currentplayer"));
+    s.record.currentPlayer = c.platform.settings.readSetting(game::playerSection(n), QStringLiteral("currentplayer"));
     // A record that could not be saved is listed as it stands in memory.
     if (s.recordUnsaved && n == s.currentMachine) s.record.currentPlayer = held;
     machine[n]->setCaption(machineCaption(s.record.currentPlayer));
@@ -130,7 +131,7 @@ void frmquelmoptions::Form_Load() {
   selectWinCounter();
   selectReelSpeed();
   if (s.record.gamesPlayed == 0) {
-    showBareTexts(rules::bareTextsAtLoad());
+    showBareTexts(windows::rules::bareTextsAtLoad());
     showCurrentPlayer("Current Player    ");
     return;
   }
@@ -139,14 +140,15 @@ void frmquelmoptions::Form_Load() {
 }
 
 void frmquelmoptions::machine_Click(int i) {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   const auto failed = [&s] { s.record.reelSpeed = 1; };
   const bool same = i == s.currentMachine;
   // While the current record could not be saved it lives only in memory:
   // leaving it would drop it, so the selection waits for a save that works.
-  if (s.recordUnsaved && !same && !saveRecord(s, c.platform.settings)) {
+  if (s.recordUnsaved && !same && !game::saveRecord(s, c.platform.settings)) {
     c.gate.message([&] {
-      c.platform.dialogs.information(this, kRecordMessageTitle, failedSaveText(c.platform.settings.writeFailure()));
+      c.platform.dialogs.information(this, game::kRecordMessageTitle,
+                                     game::failedSaveText(c.platform.settings.writeFailure()));
     });
     const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setChecked(true);
@@ -156,7 +158,7 @@ void frmquelmoptions::machine_Click(int i) {
   if (!(s.recordUnsaved && same)) {
     s.currentMachine = i;
     s.record = {};
-    loadRecord(s, c.platform.settings, failed);
+    game::loadRecord(s, c.platform.settings, failed);
   }
 
   player1->setFocus();
@@ -170,7 +172,7 @@ void frmquelmoptions::machine_Click(int i) {
   if (s.record.gamesPlayed == 0) {
     // The choices go on showing the previous machine's.
     showCurrentPlayer("Current Player    ");
-    showBareTexts(rules::bareTextsAtSelection());
+    showBareTexts(windows::rules::bareTextsAtSelection());
     return;
   }
   showCurrentPlayer("Current Player   ");
@@ -180,17 +182,18 @@ void frmquelmoptions::machine_Click(int i) {
 }
 
 void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   if (keyAscii == 13) {
     keyAscii = 0;
     const QString typed = player1->text();
-    const auto verdict = rules::judgeName(std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()),
+    const auto verdict = windows::rules::judgeName(std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()),
                                                               static_cast<std::size_t>(typed.size())));
-    if (verdict != rules::NameVerdict::Accepted) {
+    if (verdict != windows::rules::NameVerdict::Accepted) {
       c.gate.message([&] {
         c.platform.dialogs.information(this, kTitle,
-                                       verdict == rules::NameVerdict::NothingEntered ? QStringLiteral("Nothing Entered")
-                                                                                     : QStringLiteral("Name Too Long"));
+                                       verdict == windows::rules::NameVerdict::NothingEntered
+                                           ? QStringLiteral("Nothing Entered")
+                                           : QStringLiteral("Name Too Long"));
       });
       player1->clear();
       showCurrentPlayer("Current Player  ");
@@ -203,13 +206,13 @@ void frmquelmoptions::player1_KeyPress(std::uint16_t& keyAscii) {
     showMainWindowCaption();
     const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setCaption(upperName());
-    saveAndTell(s, c.platform, c.gate, this);
+    game::saveAndTell(s, c.platform, c.gate, this);
   }
   writeDeleteCaption();
 }
 
 void frmquelmoptions::Btndeletedetails_Click() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   // A close while the question shows answers neither: the record is saved
   // as it stands and the handler goes no further.
   const bool yes = c.gate.message([&] {
@@ -221,19 +224,19 @@ void frmquelmoptions::Btndeletedetails_Click() {
     return;
   }
   s.record.clearPlay();
-  saveAndTell(s, c.platform, c.gate, this);
+  game::saveAndTell(s, c.platform, c.gate, this);
   showCurrentPlayer("Current Player   ");
   showStatistics({});
-  statistics[rules::Returned]->setCaption(qstring(rules::kReturnedCaption));
+  statistics[windows::rules::Returned]->setCaption(qstring(windows::rules::kReturnedCaption));
   // Empty, not zero, until the credit next changes.
   c.controls.Lblcredit->setCaption(QString());
   c.controls.PANELBANK->setCaption(QString());
 }
 
 void frmquelmoptions::btnokplayer_Click() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   c.platform.sound.stop();
-  saveAndTell(s, c.platform, c.gate, this);
+  game::saveAndTell(s, c.platform, c.gate, this);
   player1->clear();
   c.controls.window->setEnabled(true);
   c.controls.window->show();
@@ -244,20 +247,20 @@ void frmquelmoptions::btnokplayer_Click() {
 }
 
 void frmquelmoptions::Form_QueryUnload() {
-  GameState& s = c.state;
+  state::GameState& s = c.state;
   c.platform.sound.stop();
   c.controls.window->setEnabled(true);
   presentation::hideWinCells(c.controls);
   // A gamble not taken before the window opened stays given up.
   c.controls.doublebutton->setEnabled(false);
   if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
-  saveAndTell(s, c.platform, c.gate, this);
+  game::saveAndTell(s, c.platform, c.gate, this);
   player1->clear();
   c.controls.window->show();
 }
 
 void frmquelmoptions::setspeed_Click(int i) {
-  c.state.record.reelSpeed = rules::kReelSpeedChoices[static_cast<std::size_t>(i)];
+  c.state.record.reelSpeed = windows::rules::kReelSpeedChoices[static_cast<std::size_t>(i)];
   speedlab->setCaption(QStringLiteral("Current Speed =   ") + QString::number(i + 1));
 }
 

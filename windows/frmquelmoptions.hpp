@@ -17,7 +17,7 @@ namespace windows {
 class frmquelmoptions : public SideWindow {
   Q_OBJECT
  public:
-  explicit frmquelmoptions(const MainContext& context);
+  explicit frmquelmoptions(const controls::MainContext& context);
 
   void Form_Load();
   void btnokplayer_Click();
@@ -29,19 +29,19 @@ class frmquelmoptions : public SideWindow {
   void SSOption1_Click();
   void SSOption2_Click();
 
-  ui::CaptionFrame* Framemain = nullptr;
-  ui::TextLabel* lblplayername = nullptr;
-  ui::TextBox* player1 = nullptr;
-  ui::TextLabel* lblcurrentplayer = nullptr;
-  std::array<ui::OptionButton*, 7> machine{};  // 1..6
-  std::array<ui::TextLabel*, rules::kStatisticsLines> statistics{};  // lblgames .. lblinvested
-  ui::PictureButton* Btndeletedetails = nullptr;
-  ui::PictureButton* btnokplayer = nullptr;
-  std::array<ui::OptionButton*, 3> wincounter{};  // 1..2
-  ui::OptionButton* SSOption1 = nullptr;
-  ui::OptionButton* SSOption2 = nullptr;
-  std::array<ui::OptionButton*, 5> setspeed{};  // 0..4
-  ui::TextLabel* speedlab = nullptr;
+  controls::CaptionFrame* Framemain = nullptr;
+  controls::TextLabel* lblplayername = nullptr;
+  controls::TextBox* player1 = nullptr;
+  controls::TextLabel* lblcurrentplayer = nullptr;
+  std::array<controls::OptionButton*, 7> machine{};  // 1..6
+  std::array<controls::TextLabel*, windows::rules::kStatisticsLines> statistics{};  // lblgames .. lblinvested
+  controls::PictureButton* Btndeletedetails = nullptr;
+  controls::PictureButton* btnokplayer = nullptr;
+  std::array<controls::OptionButton*, 3> wincounter{};  // 1..2
+  controls::OptionButton* SSOption1 = nullptr;
+  controls::OptionButton* SSOption2 = nullptr;
+  std::array<controls::OptionButton*, 5> setspeed{};  // 0..4
+  controls::TextLabel* speedlab = nullptr;
 
  protected:
   void Form_QueryUnload() override;
@@ -54,7 +54,7 @@ class frmquelmoptions : public SideWindow {
   // The figures of the record; a figure that cannot be worked out leaves its
   // label alone and runs onFailure.
   void showStatistics(const std::function<void()>& onFailure);
-  void showBareTexts(const std::array<std::string_view, rules::kStatisticsLines>& texts);
+  void showBareTexts(const std::array<std::string_view, windows::rules::kStatisticsLines>& texts);
   void selectWinCounter();
   void selectReelSpeed();
   void changeScreenSize(int width, int height);

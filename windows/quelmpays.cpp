@@ -7,7 +7,7 @@
 
 namespace windows {
 
-quelmpays::quelmpays(const MainContext& context)
+quelmpays::quelmpays(const controls::MainContext& context)
     : SideWindow(context, QStringLiteral("quelmpays")), picture_(QPixmap::fromImage(art::pictures::payTable())) {
   setWindowTitle(QStringLiteral("QUELM PAYTABLE"));
   setWindowIcon(programIcon());
@@ -15,14 +15,14 @@ quelmpays::quelmpays(const MainContext& context)
   // only. A dialog, as only a dialog is a transient of another window.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(ui::px(kPayTableClientWidth), ui::px(kPayTableClientHeight));
+  setFixedSize(controls::px(kPayTableClientWidth), controls::px(kPayTableClientHeight));
   // Its place is asked for before it is first shown: a window manager
   // places a window that names none by rules of its own, and CenterForm's
   // move to where we believe it already is would change nothing.
   move(0, 0);
 
   build(payTableControls());
-  btnunloadpays = control<ui::PictureButton>("btnunloadpays");
+  btnunloadpays = control<controls::PictureButton>("btnunloadpays");
   onClicked(btnunloadpays, "btnunloadpays_Click", [this] { btnunloadpays_Click(); });
   // Esc closes the picture too, as a player expects of a window with one button.
   setKeyButtons(btnunloadpays, btnunloadpays);

@@ -11,13 +11,13 @@ namespace windows {
 class quelmpays : public SideWindow {
   Q_OBJECT
  public:
-  explicit quelmpays(const MainContext& context);
+  explicit quelmpays(const controls::MainContext& context);
 
   // Puts a window in its normal state at the screen's top-left corner.
   void CenterForm(QWidget& frm);
   void btnunloadpays_Click();
 
-  ui::PictureButton* btnunloadpays = nullptr;
+  controls::PictureButton* btnunloadpays = nullptr;
 
  protected:
   void Form_QueryUnload() override;

@@ -6,8 +6,8 @@ namespace windows {
 
 namespace {
 
-using ui::Face;
-using ui::FontDef;
+using controls::Face;
+using controls::FontDef;
 
 constexpr FontDef kComic975Bold{Face::Comic, 9.75, true};
 constexpr FontDef kComic825{Face::Comic, 8.25, false};
@@ -25,7 +25,7 @@ constexpr std::uint32_t kNoteText = 0x000040C0;
 
 constexpr SideControlDef control(SideKind kind, std::string_view name, int index, std::string_view container,
                                  int left, int top, int width, int height, std::string_view text = {},
-                                 FontDef font = kToolkitFont, std::uint32_t fore = ui::kNoColour) {
+                                 FontDef font = kToolkitFont, std::uint32_t fore = controls::kNoColour) {
   SideControlDef d;
   d.kind = kind;
   d.name = name;

@@ -22,9 +22,9 @@ enum class SideKind {
 enum class SidePicture { None, Icon32 };
 
 // What the desktop's dialogs use where a control names no font.
-inline constexpr ui::FontDef kToolkitFont{ui::Face::Sans, 8.25, false};
+inline constexpr controls::FontDef kToolkitFont{controls::Face::Sans, 8.25, false};
 
-using SideControlDef = ui::ControlDefOf<SideKind, SidePicture>;
+using SideControlDef = controls::ControlDefOf<SideKind, SidePicture>;
 
 // In creation order, which is also the order the focus moves in.
 std::span<const SideControlDef> optionsWindowControls();

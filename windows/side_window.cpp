@@ -33,54 +33,54 @@ QIcon programIcon() {
   return icon;
 }
 
-SideWindow::SideWindow(const MainContext& context, const QString& name) : c(context) {
+SideWindow::SideWindow(const controls::MainContext& context, const QString& name) : c(context) {
   setObjectName(name);
   art::registerFonts();
-  setFont(ui::fontOf(kToolkitFont));
+  setFont(controls::fontOf(kToolkitFont));
 }
 
 void SideWindow::build(std::span<const SideControlDef> controls) {
   // Every control gets its colour, so none takes its frame's caption colour.
-  ui::ControlBuilder core(*this, *this, {.desktopTextWhereNone = true});
+  controls::ControlBuilder core(*this, *this, {.desktopTextWhereNone = true});
   for (const SideControlDef& def : controls) core.build(def, pictureOf(def.picture), make);
 }
 
 QWidget* SideWindow::make(const SideControlDef& def, QWidget* parent, const QPixmap&) {
-  const QString text = ui::qstring(def.text);
+  const QString text = controls::qstring(def.text);
   switch (def.kind) {
     case SideKind::Frame: {
-      auto* frame = new ui::CaptionFrame(parent);
+      auto* frame = new controls::CaptionFrame(parent);
       frame->setCaption(text);
       return frame;
     }
     case SideKind::Label: {
-      auto* label = new ui::TextLabel(parent);
+      auto* label = new controls::TextLabel(parent);
       label->setWordWrap(def.wordWrap);
       label->setShrinkToFit(true);
       label->setCaption(text);
-      if (def.back != ui::kNoColour) {
+      if (def.back != controls::kNoColour) {
         label->setAutoFillBackground(true);
         QPalette p = label->palette();
-        p.setColor(QPalette::Window, ui::bgrColor(def.back));
+        p.setColor(QPalette::Window, controls::bgrColor(def.back));
         label->setPalette(p);
       }
       return label;
     }
-    case SideKind::TextBox: return new ui::TextBox(parent);
+    case SideKind::TextBox: return new controls::TextBox(parent);
     case SideKind::Option: {
-      auto* option = new ui::OptionButton(parent);
+      auto* option = new controls::OptionButton(parent);
       option->setCaption(text);
       return option;
     }
     case SideKind::Button3D: {
-      auto* button = new ui::PictureButton(parent);
+      auto* button = new controls::PictureButton(parent);
       button->setCaption(text);
-      if (def.fore != ui::kNoColour) button->setTextColor(ui::bgrColor(def.fore));
+      if (def.fore != controls::kNoColour) button->setTextColor(controls::bgrColor(def.fore));
       return button;
     }
     case SideKind::Button: return new QPushButton(text, parent);
     case SideKind::Picture: {
-      auto* box = new ui::PictureBox(parent);
+      auto* box = new controls::PictureBox(parent);
       box->setAutoSize(true);
       return box;
     }
@@ -136,7 +136,7 @@ void SideWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter: {
       // A focused push button takes Enter itself; a choice does not.
       QWidget* focused = focusWidget();
-      const bool pushButton = qobject_cast<QPushButton*>(focused) || qobject_cast<ui::PictureButton*>(focused);
+      const bool pushButton = qobject_cast<QPushButton*>(focused) || qobject_cast<controls::PictureButton*>(focused);
       pressed = pushButton ? static_cast<QAbstractButton*>(focused) : default_;
       break;
     }

@@ -22,7 +22,7 @@ namespace windows {
 class SideWindow : public QWidget {
   Q_OBJECT
  public:
-  SideWindow(const MainContext& context, const QString& name);
+  SideWindow(const controls::MainContext& context, const QString& name);
 
   // False once the window has closed; it is never shown again.
   bool loaded() const { return loaded_; }
@@ -39,7 +39,7 @@ class SideWindow : public QWidget {
   // A control by its object name: "machine(3)".
   template <typename T = QWidget>
   T* control(std::string_view name, int index = 0) const {
-    return findChild<T*>(ui::controlName(name, index));
+    return findChild<T*>(controls::controlName(name, index));
   }
 
  protected:
@@ -51,7 +51,7 @@ class SideWindow : public QWidget {
   template <typename Body>
   void handle(const char* name, Body&& body) {
     c.gate.enter(name, [this, &body] {
-      const WhileRunning running(running_);
+      const state::WhileRunning running(running_);
       std::forward<Body>(body)();
     });
   }
@@ -68,7 +68,7 @@ class SideWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-  MainContext c;
+  controls::MainContext c;
 
  private:
   int running_ = 0;

@@ -10,7 +10,7 @@
 
 namespace windows {
 
-SideWindows::SideWindows(const MainContext& context) : c(context) {}
+SideWindows::SideWindows(const controls::MainContext& context) : c(context) {}
 
 SideWindows::~SideWindows() = default;
 
@@ -26,7 +26,7 @@ Window& SideWindows::load(std::unique_ptr<Window>& slot, bool& fresh) {
 }
 
 void SideWindows::mnuplayer_Click() {
-  const GameState& s = c.state;
+  const state::GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
   if (!c.controls.pandouble->isHidden()) return;
   // Nor in the middle of a base game: a machine chosen now would replace the
@@ -35,19 +35,19 @@ void SideWindows::mnuplayer_Click() {
   // Nor from the game that wins a feature until its close: the feature's
   // total belongs to the machine that bet.
   if (s.featureWon()) return;
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   // A gamble not yet taken is given up.
   c.controls.doublebutton->setEnabled(false);
   c.controls.window->setEnabled(false);
   bool fresh = false;
   frmquelmoptions& options = load(options_, fresh);
   if (fresh) options.Form_Load();
-  options.move(ui::px(350), ui::px(1500));
+  options.move(controls::px(350), controls::px(1500));
 }
 
 void SideWindows::mnuptble_Click() {
   if (c.state.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   c.controls.pannomoney->hide();
   c.controls.window->setEnabled(false);
   bool fresh = false;
@@ -59,14 +59,14 @@ void SideWindows::mnuptble_Click() {
 
 void SideWindows::mnuabout_Click() {
   if (c.state.freeGameNumber > 0) return;
-  c.platform.sound.play(c.sounds.wave(Sound::Click));
+  c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   c.controls.window->setEnabled(false);
   bool fresh = false;
   aboutquelm& about = load(about_, fresh);
   if (fresh) about.Form_Load();
   about.show();
   about.cmdOK->setFocus();
-  about.setOuterHeight(ui::px(kAboutOuterHeight));
+  about.setOuterHeight(controls::px(kAboutOuterHeight));
   about.centreform(about);
 }
 

@@ -17,7 +17,7 @@ class aboutquelm;
 
 class SideWindows {
  public:
-  explicit SideWindows(const MainContext& context);
+  explicit SideWindows(const controls::MainContext& context);
   ~SideWindows();
 
   void mnuplayer_Click();
@@ -29,7 +29,7 @@ class SideWindows {
   template <typename Window>
   Window& load(std::unique_ptr<Window>& slot, bool& fresh);
 
-  MainContext c;
+  controls::MainContext c;
   std::unique_ptr<frmquelmoptions> options_;
   std::unique_ptr<quelmpays> pays_;
   std::unique_ptr<aboutquelm> about_;

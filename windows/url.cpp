@@ -1,5 +1,7 @@
 #include "windows/url.hpp"
 
+namespace windows {
+
 namespace {
 
 // The arrow comes back however the hand-over ends.
@@ -16,7 +18,7 @@ class BusyPointer {
 
 }  // namespace
 
-void executeLink(const platform::Platform& platform, ui::EventGate& gate, const QString& link, QWidget* parent) {
+void executeLink(const platform::Platform& platform, controls::EventGate& gate, const QString& link, QWidget* parent) {
   const BusyPointer busy(platform.screen);
   if (platform.links.openLink(link)) return;
   const int error = platform.links.lastError();
@@ -28,3 +30,5 @@ void executeLink(const platform::Platform& platform, ui::EventGate& gate, const 
                                QString::number(error));
   });
 }
+
+}  // namespace windows

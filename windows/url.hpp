@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace windows {
+
 // The failure's message box opens through the gate.
-void executeLink(const platform::Platform& platform, ui::EventGate& gate, const QString& link,
+void executeLink(const platform::Platform& platform, controls::EventGate& gate, const QString& link,
                  QWidget* parent = nullptr);
+
+}  // namespace windows

@@ -20,17 +20,19 @@
 namespace {
 
 // The cap lets the won feature stand: (995 + 5 + 800) / 1200 x 100 = 150.
-std::unique_ptr<quelm> windowReadyToWin(platform::VirtualPlatform& vp) {
+std::unique_ptr<ui::quelm> windowReadyToWin(platform::VirtualPlatform& vp) {
   vp.settings.values.insert(QStringLiteral("player1/bank"), QStringLiteral("1000"));
   vp.settings.values.insert(QStringLiteral("player1/total"), QStringLiteral("995"));
   vp.settings.values.insert(QStringLiteral("player1/wager"), QStringLiteral("1180"));
-  auto window = std::make_unique<quelm>(vp.platform());
+  auto window = std::make_unique<ui::quelm>(vp.platform());
   window->Form_Load();
   for (int stop : std::array{20, 3, 3, 3, 9}) vp.random.script.push_back((stop - 0.5) / 22.0);
   return window;
 }
 
-void bet(quelm& window) { qobject_cast<QAbstractButton*>(window.controls.find(QStringLiteral("play(1)")))->click(); }
+void bet(ui::quelm& window) {
+  qobject_cast<QAbstractButton*>(window.controls.find(QStringLiteral("play(1)")))->click();
+}
 
 void WholeFeature(benchmark::State& state) {
   std::int64_t virtualMs = 0;

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   const platform::DesktopPlatform desktop({.settingsPath = home.filePath(QStringLiteral("velmora.ini")),
                                            .given = {.display = &display, .links = &links, .lifetime = &lifetime}});
 
-  quelm window(desktop);
+  ui::quelm window(desktop);
   window.Form_Load();
   const bool device = desktop.realSound()->waitForOutput(3000);
 

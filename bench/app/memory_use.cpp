@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
   platform::VirtualPlatform vp;
   platform::QtSoundPlayer sound;
-  quelm window(vp.platform().with({.sound = &sound}));
+  ui::quelm window(vp.platform().with({.sound = &sound}));
   window.Form_Load();
   const bool device = sound.waitForOutput(3000);
   settle(1500);

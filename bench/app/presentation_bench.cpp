@@ -68,7 +68,7 @@ struct RealWindow {
   NoEnd lifetime;
   platform::DesktopPlatform desktop{{.settingsPath = dir.filePath(QStringLiteral("velmora.ini")),
                                      .given = {.sound = &sound, .pump = &pump, .lifetime = &lifetime}}};
-  quelm window{desktop};
+  ui::quelm window{desktop};
 
   RealWindow() {
     window.move(0, 0);
@@ -87,13 +87,13 @@ RealWindow& real() {
 }
 
 // Lines 2 and 9 of 10 paid, as a settled game leaves them.
-void settleTwoLines(GameState& s) {
+void settleTwoLines(state::GameState& s) {
   s.linesPlayed = 10;
   s.betPerLine = 1;
   s.featureTrigger = 0;
   s.freeGameNumber = 0;
-  rules::resolveBaseGame({1, 1, 3, 22, 4}, s.outcome, s.featureTrigger);
-  rules::evaluateBaseGame(s.outcome, 1, 10, {s.spinWin, s.winLine, s.winShape, s.currentLine});
+  game::rules::resolveBaseGame({1, 1, 3, 22, 4}, s.outcome, s.featureTrigger);
+  game::rules::evaluateBaseGame(s.outcome, 1, 10, {s.spinWin, s.winLine, s.winShape, s.currentLine});
   s.flashPhase = 21;
 }
 
@@ -101,7 +101,7 @@ void FlasherTick(benchmark::State& state) {
   RealWindow& r = real();
   state.SetLabel(QGuiApplication::platformName().toStdString());
   settleTwoLines(r.window.state);
-  WinLineFlasher flasher(r.window.context());
+  presentation::WinLineFlasher flasher(r.window.context());
   Clock::duration wall{};
   for (auto _ : state) {
     r.pump.slept = {};
@@ -118,7 +118,7 @@ BENCHMARK(FlasherTick)->UseManualTime()->Iterations(54)->Unit(benchmark::kMillis
 
 // A count-up that will not end while measured; arg 0 base, 1 feature.
 void startCountUp(RealWindow& r, bool feature) {
-  GameState& s = r.window.state;
+  state::GameState& s = r.window.state;
   s.featureTrigger = feature ? 3 : 0;
   s.record.winRoll = 1;
   s.spinWin = 2'000'000'000;
@@ -134,8 +134,8 @@ void countUpTicks(benchmark::State& state, bool painted) {
   RealWindow& r = real();
   state.SetLabel(QGuiApplication::platformName().toStdString());
   startCountUp(r, state.range(0) == 1);
-  const WinLineFlasher flasher(r.window.context());
-  WinCountUp countUp(r.window.context(), flasher);
+  const presentation::WinLineFlasher flasher(r.window.context());
+  presentation::WinCountUp countUp(r.window.context(), flasher);
   for (auto _ : state) {
     r.window.gate.enter("Timerwincounter_Timer", [&] { countUp.Timerwincounter_Timer(); });
     if (painted) QCoreApplication::processEvents();

@@ -39,8 +39,8 @@ QString makeStore(const QTemporaryDir& dir, qsizetype size) {
   return path;
 }
 
-PlayerRecord aRecord() {
-  PlayerRecord record;
+state::PlayerRecord aRecord() {
+  state::PlayerRecord record;
   record.bank = 150;
   record.currentPlayer = QStringLiteral("Ann");
   return record;
@@ -51,10 +51,10 @@ void SaveIntoLargeStore(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, state.range(0) << 20);
   platform::QtSettingsStore store(path);
-  PlayerRecord record = aRecord();
+  state::PlayerRecord record = aRecord();
   for (auto _ : state) {
     ++record.gamesPlayed;
-    if (!savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
+    if (!game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
   }
 }
 BENCHMARK(SaveIntoLargeStore)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -65,8 +65,8 @@ void LoadFromLargeStore(benchmark::State& state) {
   const QString path = makeStore(dir, state.range(0) << 20);
   for (auto _ : state) {
     platform::QtSettingsStore store(path);
-    PlayerRecord record;
-    loadPlayerRecord(record, 1, store);
+    state::PlayerRecord record;
+    game::loadPlayerRecord(record, 1, store);
     benchmark::DoNotOptimize(record.bank);
   }
 }
@@ -77,12 +77,12 @@ void SavePastAnAbandonedLock(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, 1);
   platform::QtSettingsStore store(path);
-  const PlayerRecord record = aRecord();
+  const state::PlayerRecord record = aRecord();
   for (auto _ : state) {
     state.PauseTiming();
     QFile(path + QStringLiteral(".lock")).open(QIODevice::WriteOnly);
     state.ResumeTiming();
-    if (!savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
+    if (!game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
   }
 }
 BENCHMARK(SavePastAnAbandonedLock)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,12 +93,12 @@ void SaveWithALockThatIsAFolder(benchmark::State& state) {
   const QString path = makeStore(dir, 1);
   QDir().mkdir(path + QStringLiteral(".lock"));
   platform::QtSettingsStore store(path);
-  const PlayerRecord record = aRecord();
+  const state::PlayerRecord record = aRecord();
   std::fflush(stderr);
   const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
   ::dup2(quiet, 2);
   for (auto _ : state)
-    if (savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
+    if (game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
   ::dup2(saved, 2);
   ::close(saved);
   ::close(quiet);
@@ -121,12 +121,12 @@ std::pair<int, qint64> leftovers(const QString& folder) {
 void KilledSaves(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, 50 << 20);
-  PlayerRecord record = aRecord();
+  state::PlayerRecord record = aRecord();
   std::int64_t saveNs = 0;
   {
     platform::QtSettingsStore store(path);
     const auto begin = std::chrono::steady_clock::now();
-    savePlayerRecord(record, 1, store);
+    game::savePlayerRecord(record, 1, store);
     saveNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - begin).count();
   }
   std::mt19937 random(7);
@@ -137,7 +137,7 @@ void KilledSaves(benchmark::State& state) {
       if (child == 0) {
         platform::QtSettingsStore store(path);
         ++record.gamesPlayed;
-        savePlayerRecord(record, 1, store);
+        game::savePlayerRecord(record, 1, store);
         std::_Exit(0);
       }
       std::this_thread::sleep_for(std::chrono::nanoseconds(
@@ -147,7 +147,7 @@ void KilledSaves(benchmark::State& state) {
     }
     afterKills = leftovers(dir.path());
     platform::QtSettingsStore store(path);
-    if (!savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
+    if (!game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save failed");
     afterSave = leftovers(dir.path());
   }
   state.counters["save_ms"] = static_cast<double>(saveNs) / 1e6;

@@ -17,9 +17,9 @@ QWidget* shown(const char* name) {
   return nullptr;
 }
 
-void OpenAndClose(benchmark::State& state, QAction* ui::MainControls::*command, const char* name) {
+void OpenAndClose(benchmark::State& state, QAction* controls::MainControls::*command, const char* name) {
   platform::VirtualPlatform vp;
-  quelm window(vp.platform());
+  ui::quelm window(vp.platform());
   window.Form_Load();
   for (auto _ : state) {
     (window.controls.*command)->trigger();
@@ -32,9 +32,9 @@ void OpenAndClose(benchmark::State& state, QAction* ui::MainControls::*command, 
   }
 }
 
-void Options(benchmark::State& state) { OpenAndClose(state, &ui::MainControls::mnuplayer, "frmquelmoptions"); }
-void PayTable(benchmark::State& state) { OpenAndClose(state, &ui::MainControls::mnuptble, "quelmpays"); }
-void About(benchmark::State& state) { OpenAndClose(state, &ui::MainControls::mnuabout, "aboutquelm"); }
+void Options(benchmark::State& state) { OpenAndClose(state, &controls::MainControls::mnuplayer, "frmquelmoptions"); }
+void PayTable(benchmark::State& state) { OpenAndClose(state, &controls::MainControls::mnuptble, "quelmpays"); }
+void About(benchmark::State& state) { OpenAndClose(state, &controls::MainControls::mnuabout, "aboutquelm"); }
 BENCHMARK(Options)->Unit(benchmark::kMillisecond);
 BENCHMARK(PayTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(About)->Unit(benchmark::kMillisecond);

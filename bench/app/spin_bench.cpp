@@ -50,10 +50,10 @@ struct RealWindow {
   TimedPump pump;
   platform::QtTimerFactory timers;
   platform::Platform desktop = standIns.platform().with({.screen = &screen, .pump = &pump, .timers = &timers});
-  std::unique_ptr<quelm> window;
+  std::unique_ptr<ui::quelm> window;
 
   RealWindow() {
-    window = std::make_unique<quelm>(desktop);
+    window = std::make_unique<ui::quelm>(desktop);
     window->Form_Load();
     QElapsedTimer waited;
     waited.start();
@@ -70,8 +70,12 @@ RealWindow& realWindow() {
   return *w;
 }
 
-const rules::ReelTops kTargets{0, rules::targetTop(1), rules::targetTop(8), rules::targetTop(15), rules::targetTop(22),
-                               rules::targetTop(11)};
+const game::rules::ReelTops kTargets{0,
+                                     game::rules::targetTop(1),
+                                     game::rules::targetTop(8),
+                                     game::rules::targetTop(15),
+                                     game::rules::targetTop(22),
+                                     game::rules::targetTop(11)};
 
 // Waits until the X server has done everything asked of it so far.
 void syncWithServer() {
@@ -83,8 +87,8 @@ void WholeSpin(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
   w.window->state.record.reelSpeed = static_cast<std::int16_t>(speed);
   w.window->state.outcome.reelTargetTop = kTargets;
-  SpinAnimation spin(w.window->context());
-  const double pauses = rules::spinPauseTotal(kTargets, speed);
+  game::SpinAnimation spin(w.window->context());
+  const double pauses = game::rules::spinPauseTotal(kTargets, speed);
   double wall = 0;
   w.pump.sleptNs = 0;
   w.pump.sleeps = 0;
@@ -126,14 +130,14 @@ void FrameOfFiveReels(benchmark::State& state) {
   RealWindow& w = realWindow();
   const bool sync = state.range(0) != 0;
   auto& reel = w.window->controls.reel;
-  std::int32_t pos = rules::kSpinStart;
+  std::int32_t pos = game::rules::kSpinStart;
   // Counts that the reels are really painted, and nothing beneath them.
   int reelPaints = 0, backdropPaints = 0;
   PaintCounter reelCounter(reelPaints), backdropCounter(backdropPaints);
   reel[3]->installEventFilter(&reelCounter);
   w.window->controls.surface->installEventFilter(&backdropCounter);
   for (auto _ : state) {
-    pos = pos >= -1500 ? rules::kSpinStart : pos + 200;
+    pos = pos >= -1500 ? game::rules::kSpinStart : pos + 200;
     for (int r = 1; r <= 5; ++r) reel[r]->setTop(pos + (r == 1 ? 600 : 0));
     w.window->controls.showLatest();
     if (sync) syncWithServer();

@@ -12,7 +12,7 @@ namespace {
 void BuildMainWindow(benchmark::State& state) {
   for (auto _ : state) {
     platform::VirtualPlatform vp;
-    quelm window(vp.platform());
+    ui::quelm window(vp.platform());
     benchmark::DoNotOptimize(window.controls.surface);
   }
 }
@@ -22,7 +22,7 @@ void StartUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     platform::VirtualPlatform vp;
-    auto window = std::make_unique<quelm>(vp.platform());
+    auto window = std::make_unique<ui::quelm>(vp.platform());
     state.ResumeTiming();
     window->Form_Load();
     state.PauseTiming();

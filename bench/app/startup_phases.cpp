@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   const platform::Platform desktop = real.platform();
   mark("platform");
 
-  quelm window(desktop);
+  ui::quelm window(desktop);
   mark("window built");
   FirstPaint paint;
   window.installEventFilter(&paint);

@@ -17,7 +17,7 @@ constexpr double kCritical99 = 11.345;
 
 void BM_CardDraw(benchmark::State& state) {
   platform::ClockSeededRandom random;
-  for (auto _ : state) benchmark::DoNotOptimize(rules::cardFromDraw(random.draw()));
+  for (auto _ : state) benchmark::DoNotOptimize(gamble::rules::cardFromDraw(random.draw()));
 }
 BENCHMARK(BM_CardDraw);
 
@@ -25,11 +25,11 @@ BENCHMARK(BM_CardDraw);
 
 int main(int argc, char** argv) {
   platform::ClockSeededRandom random;
-  std::array<long, rules::kCards + 1> counts{};
-  for (int i = 0; i < kDraws; ++i) ++counts[rules::cardFromDraw(random.draw())];
-  const double expected = static_cast<double>(kDraws) / rules::kCards;
+  std::array<long, gamble::rules::kCards + 1> counts{};
+  for (int i = 0; i < kDraws; ++i) ++counts[gamble::rules::cardFromDraw(random.draw())];
+  const double expected = static_cast<double>(kDraws) / gamble::rules::kCards;
   double chi = 0;
-  for (int card = 1; card <= rules::kCards; ++card) {
+  for (int card = 1; card <= gamble::rules::kCards; ++card) {
     const double d = counts[card] - expected;
     chi += d * d / expected;
   }

@@ -16,7 +16,7 @@ namespace {
 struct RealTimeWindow {
   platform::VirtualPlatform vp;
   platform::RealEventPump pump;
-  quelm window{vp.platform().with({.pump = &pump})};
+  ui::quelm window{vp.platform().with({.pump = &pump})};
 
   RealTimeWindow() {
     window.Form_Load();

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     lineChoices.clear();
     for (int i = 1; i < argc; ++i) {
       const int lines = std::atoi(argv[i]);
-      if (lines < 1 || lines > rules::kPaylines) {
+      if (lines < 1 || lines > game::rules::kPaylines) {
         std::fprintf(stderr, "lines must be 1..20: %s\n", argv[i]);
         return 2;
       }
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     const par::Moments noFeature = par::momentsWithFeaturesUpTo(s, -1);
     std::printf("without features (all replaced, as a capped machine plays): mean %.10f, standard deviation %.6f\n",
                 noFeature.mean / lines, std::sqrt(noFeature.variance) / lines);
-    const std::int64_t freeGames = s.features * rules::kFreeGames;
+    const std::int64_t freeGames = s.features * game::rules::kFreeGames;
     std::printf("base games:  %.3f s, %.1f ns per game\n", s.baseSeconds, s.baseSeconds * 1e9 / n);
     std::printf("free games:  %.3f s for %lld, %.1f ns per game\n", s.freeSeconds,
                 static_cast<long long>(freeGames), s.freeSeconds * 1e9 / freeGames);

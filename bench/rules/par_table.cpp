@@ -11,13 +11,13 @@ namespace par {
 
 LineTable enumerate(int lines) {
   using Clock = std::chrono::steady_clock;
-  using rules::kStops;
+  using game::rules::kStops;
   constexpr int kBet = 1;
   LineTable t;
   t.lines = lines;
   std::map<std::int64_t, LineTable::FeatureGroup> features;
-  rules::ReelOutcome o;
-  rules::Win win;
+  game::rules::ReelOutcome o;
+  game::rules::Win win;
   const auto start = Clock::now();
   Clock::duration inFeatures{};
   for (int a = 1; a <= kStops; ++a) {
@@ -26,10 +26,10 @@ LineTable enumerate(int lines) {
         for (int d = 1; d <= kStops; ++d) {
           for (int e = 1; e <= kStops; ++e) {
             std::int16_t trigger = 0;
-            rules::resolveBaseGame({a, b, c, d, e}, o, trigger);
-            rules::evaluateBaseGame(o, kBet, lines, win.record());
+            game::rules::resolveBaseGame({a, b, c, d, e}, o, trigger);
+            game::rules::evaluateBaseGame(o, kBet, lines, win.record());
             const std::int64_t basePay = win.spinWin;
-            const std::int64_t scatter = rules::scatterMultiplier(o.scatterCount) * kBet * lines;
+            const std::int64_t scatter = game::rules::scatterMultiplier(o.scatterCount) * kBet * lines;
             ++t.games;
             t.scatterPay += scatter;
             t.linePay += basePay - scatter;
@@ -38,9 +38,9 @@ LineTable enumerate(int lines) {
             if (trigger == 2) {
               const auto featureStart = Clock::now();
               ++t.features;
-              for (int n = 1; n <= rules::kFreeGames; ++n) {
-                rules::resolveFreeGame(n, o, trigger);
-                rules::evaluateFreeGame(o, kBet, lines, win.record());
+              for (int n = 1; n <= game::rules::kFreeGames; ++n) {
+                game::rules::resolveFreeGame(n, o, trigger);
+                game::rules::evaluateFreeGame(o, kBet, lines, win.record());
                 t.freePay += win.spinWin;
                 value += win.spinWin;
               }

@@ -20,13 +20,13 @@ struct Lcg {
 
 void BM_BaseGame(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
-  rules::ReelOutcome o;
-  rules::Win win;
+  game::rules::ReelOutcome o;
+  game::rules::Win win;
   Lcg draw;
   for (auto _ : state) {
     std::int16_t trigger = 0;
-    rules::spinBaseGame(o, trigger, draw);
-    rules::evaluateBaseGame(o, 1, lines, win.record());
+    game::rules::spinBaseGame(o, trigger, draw);
+    game::rules::evaluateBaseGame(o, 1, lines, win.record());
     benchmark::DoNotOptimize(win.spinWin);
     benchmark::DoNotOptimize(trigger);
   }
@@ -34,15 +34,15 @@ void BM_BaseGame(benchmark::State& state) {
 BENCHMARK(BM_BaseGame)->Arg(1)->Arg(20);
 
 void BM_FreeGame(benchmark::State& state) {
-  rules::ReelOutcome o;
-  rules::Win win;
+  game::rules::ReelOutcome o;
+  game::rules::Win win;
   std::int16_t trigger = 0;
-  rules::resolveBaseGame({20, 3, 3, 3, 9}, o, trigger);
+  game::rules::resolveBaseGame({20, 3, 3, 3, 9}, o, trigger);
   int n = 0;
   for (auto _ : state) {
-    n = n % rules::kFreeGames + 1;
-    rules::resolveFreeGame(n, o, trigger);
-    rules::evaluateFreeGame(o, 1, 20, win.record());
+    n = n % game::rules::kFreeGames + 1;
+    game::rules::resolveFreeGame(n, o, trigger);
+    game::rules::evaluateFreeGame(o, 1, 20, win.record());
     benchmark::DoNotOptimize(win.spinWin);
   }
 }
@@ -57,12 +57,16 @@ BENCHMARK(BM_ClockSeededDraw);
 // Working out every frame of one spin, without drawing any.
 void BM_SpinFrames(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
-  const rules::ReelTops target{0, rules::targetTop(1), rules::targetTop(8), rules::targetTop(15),
-                               rules::targetTop(22), rules::targetTop(11)};
+  const game::rules::ReelTops target{0,
+                                     game::rules::targetTop(1),
+                                     game::rules::targetTop(8),
+                                     game::rules::targetTop(15),
+                                     game::rules::targetTop(22),
+                                     game::rules::targetTop(11)};
   for (auto _ : state) {
     std::int64_t sum = 0;
-    rules::spinFrames(
-        target, speed, [&](const rules::SpinFrame& f) { sum += f.top[5] + f.pauseMs; }, [&](int r) { sum += r; });
+    game::rules::spinFrames(
+        target, speed, [&](const game::rules::SpinFrame& f) { sum += f.top[5] + f.pauseMs; }, [&](int r) { sum += r; });
     benchmark::DoNotOptimize(sum);
   }
 }

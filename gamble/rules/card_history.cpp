@@ -1,6 +1,6 @@
 #include "gamble/rules/card_history.hpp"
 
-namespace rules {
+namespace gamble::rules {
 
 std::int16_t nextCardHistoryPos(std::int16_t pos) {
   const int next = pos + 1;
@@ -21,4 +21,4 @@ HistoryStep historyStep(int p) {
   return step;
 }
 
-}  // namespace rules
+}  // namespace gamble::rules

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace rules {
+namespace gamble::rules {
 
 inline constexpr int kHistoryPlaces = 5;
 inline constexpr int kHistoryTop = 3960;  // twips, inside the gamble panel
@@ -32,4 +32,4 @@ struct HistoryStep {
 // The step for the newest card's position p (1 to 10).
 HistoryStep historyStep(int p);
 
-}  // namespace rules
+}  // namespace gamble::rules

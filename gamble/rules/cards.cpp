@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace rules {
+namespace gamble::rules {
 
 int cardFromDraw(double u) {
   // A draw is below 1, but a value rounded up to 1 must still name a card.
@@ -31,4 +31,4 @@ int pickWinSound(CardPick pick) {
   return 102;
 }
 
-}  // namespace rules
+}  // namespace gamble::rules

@@ -2,7 +2,7 @@
 // 3 diamonds, 4 spades; hearts and diamonds are red.
 #pragma once
 
-namespace rules {
+namespace gamble::rules {
 
 inline constexpr int kCards = 4;
 
@@ -30,4 +30,4 @@ int pickFactor(CardPick pick);
 // The number of the sound a won pick plays: 102 or 104.
 int pickWinSound(CardPick pick);
 
-}  // namespace rules
+}  // namespace gamble::rules

@@ -1,9 +1,9 @@
 #include "gamble/rules/result_slide.hpp"
 
-namespace rules {
+namespace gamble::rules {
 
 int slideTop(int frame) {
   return kSlideFirstTop + (kSlideLastTop - kSlideFirstTop) * frame / (kSlideFrames - 1);
 }
 
-}  // namespace rules
+}  // namespace gamble::rules

@@ -2,7 +2,7 @@
 // from Top 10 to Top 4740 at Left 700 (twips), in a fixed time.
 #pragma once
 
-namespace rules {
+namespace gamble::rules {
 
 inline constexpr int kSlideLeft = 700;
 inline constexpr int kSlideFirstTop = 10;
@@ -14,4 +14,4 @@ inline constexpr int kSlideFrameMs = 15;
 // Top of frame 0 .. kSlideFrames - 1, evenly spaced, ends included.
 int slideTop(int frame);
 
-}  // namespace rules
+}  // namespace gamble::rules

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace rules {
+namespace gamble::rules {
 
 std::int32_t openingStake(std::int32_t spinWin, std::int32_t lastFeatureWin) {
   return lastFeatureWin > 0 ? lastFeatureWin : spinWin;
@@ -25,8 +25,8 @@ bool multiplyStake(std::int32_t& stake, int factor) {
 }
 
 void collectStake(std::int32_t& bank, std::int32_t& totalWon, std::int32_t stake, std::int32_t staked) {
-  checkedAdd(bank, stake);
-  checkedAdd(totalWon, static_cast<std::int64_t>(stake) - staked);
+  game::rules::checkedAdd(bank, stake);
+  game::rules::checkedAdd(totalWon, static_cast<std::int64_t>(stake) - staked);
 }
 
-}  // namespace rules
+}  // namespace gamble::rules

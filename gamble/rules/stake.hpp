@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace rules {
+namespace gamble::rules {
 
 // A feature total, when there is one, is staked in place of the last game's win.
 std::int32_t openingStake(std::int32_t spinWin, std::int32_t lastFeatureWin);
@@ -23,4 +23,4 @@ bool multiplyStake(std::int32_t& stake, int factor);
 // The staked amount was counted as won when it was first credited.
 void collectStake(std::int32_t& bank, std::int32_t& totalWon, std::int32_t stake, std::int32_t staked);
 
-}  // namespace rules
+}  // namespace gamble::rules

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace rules {
+namespace game::rules {
 
 // Adds addend to sum when the result fits 32 bits; returns false and leaves
 // sum alone otherwise.
@@ -19,4 +19,4 @@ constexpr bool checkedAdd(std::int32_t& sum, std::int64_t addend) {
   return true;
 }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -9,7 +9,7 @@
 
 #include "game/rules/checked.hpp"
 
-namespace rules {
+namespace game::rules {
 
 namespace {
 
@@ -182,4 +182,4 @@ void evaluateFreeGame(ReelOutcome& o, int betPerLine, int linesPlayed, WinRecord
   evaluateLines(o, rules, kFreeCodes, kLowestFreeCode, betPerLine, linesPlayed, win);
 }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 #include "game/rules/outcome.hpp"
 #include "game/rules/paytable.hpp"
 
-namespace rules {
+namespace game::rules {
 
 enum class PayColumn : std::uint8_t { None, Three, Four, Five };
 
@@ -52,4 +52,4 @@ void evaluateBaseGame(const ReelOutcome& outcome, int betPerLine, int linesPlaye
 // The free-game codes and table; clams pay nothing and scatterCount is set to 0.
 void evaluateFreeGame(ReelOutcome& outcome, int betPerLine, int linesPlayed, WinRecord win);
 
-}  // namespace rules
+}  // namespace game::rules

@@ -5,7 +5,7 @@
 #include "game/rules/checked.hpp"
 #include "game/rules/evaluation.hpp"
 
-namespace rules {
+namespace game::rules {
 
 std::int64_t freeGamesStillToPay(const std::array<std::int16_t, kReels + 1>& reelStop, int betPerLine,
                                  int linesPlayed, int gamesInTotal) {
@@ -28,4 +28,4 @@ void creditFeatureTotal(std::int32_t& bank, std::int32_t& totalWon, std::int32_t
   checkedAdd(bank, featureTotal);
 }
 
-}  // namespace rules
+}  // namespace game::rules

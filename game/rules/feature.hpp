@@ -7,7 +7,7 @@
 
 #include "game/rules/outcome.hpp"
 
-namespace rules {
+namespace game::rules {
 
 // The pay of free games gamesInTotal + 1 to 15 of the feature won at the
 // held stops (reelStop, index 1..5). The free games draw nothing, so the
@@ -21,4 +21,4 @@ std::int64_t freeGamesStillToPay(const std::array<std::int16_t, kReels + 1>& ree
 void creditFeatureTotal(std::int32_t& bank, std::int32_t& totalWon, std::int32_t featureTotal,
                         std::int32_t payCounted);
 
-}  // namespace rules
+}  // namespace game::rules

@@ -1,6 +1,6 @@
 #include "game/rules/money.hpp"
 
-namespace rules {
+namespace game::rules {
 
 std::string dollarsText(std::int64_t coins) {
   const bool negative = coins < 0;
@@ -17,4 +17,4 @@ std::string dollarsText(std::int64_t coins) {
 
 std::string moneyDisplay(std::int64_t coins) { return "$ " + dollarsText(coins); }
 
-}  // namespace rules
+}  // namespace game::rules

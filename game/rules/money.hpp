@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace rules {
+namespace game::rules {
 
 // Coins as dollars in the shortest decimal form: 150 -> "1.5", 1200 -> "12",
 // 5 -> "0.05", -150 -> "-1.5".
@@ -13,4 +13,4 @@ std::string dollarsText(std::int64_t coins);
 // "$ " followed by the dollars.
 std::string moneyDisplay(std::int64_t coins);
 
-}  // namespace rules
+}  // namespace game::rules

@@ -5,7 +5,7 @@
 
 #include "game/rules/reels_data.hpp"
 
-namespace rules {
+namespace game::rules {
 
 namespace {
 
@@ -123,4 +123,4 @@ void resolveFreeGame(int freeGameNumber, ReelOutcome& o, std::int16_t& featureTr
   for (int reel = 1; reel <= kReels; ++reel) resolveFreeReel(reel, freeGameNumber, o, featureTrigger);
 }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -7,7 +7,7 @@
 
 #include "game/rules/reels.hpp"
 
-namespace rules {
+namespace game::rules {
 
 inline constexpr int kFreeGames = 15;
 inline constexpr int kCodeEighths = 8;
@@ -71,4 +71,4 @@ void spinBaseGame(ReelOutcome& outcome, std::int16_t& featureTrigger, Draw&& dra
   for (int reel = 1; reel <= kReels; ++reel) resolveReel(reel, 0, outcome, featureTrigger, draw);
 }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -1,6 +1,6 @@
 #include "game/rules/payline_drawing.hpp"
 
-namespace rules {
+namespace game::rules {
 namespace {
 
 // The values are hand-placed and follow no formula; keep them exactly.
@@ -74,4 +74,4 @@ std::optional<PaylineDrawing> paylineDrawing(int line) {
   return kDrawing[static_cast<std::size_t>(line - 1)];
 }
 
-}  // namespace rules
+}  // namespace game::rules

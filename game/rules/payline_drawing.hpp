@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace rules {
+namespace game::rules {
 
 // End points in twips of the main window's client area.
 struct LineSegment {
@@ -31,4 +31,4 @@ struct PaylineDrawing {
 // Lines 1..20; nothing for any other number.
 std::optional<PaylineDrawing> paylineDrawing(int line);
 
-}  // namespace rules
+}  // namespace game::rules

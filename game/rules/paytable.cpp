@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace rules {
+namespace game::rules {
 
 namespace {
 
@@ -45,4 +45,4 @@ int scatterMultiplier(int clams) {
   return kScatterMultiplier[clams];
 }
 
-}  // namespace rules
+}  // namespace game::rules

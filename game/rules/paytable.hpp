@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace rules {
+namespace game::rules {
 
 struct PayEntry {
   Symbol symbol;
@@ -21,4 +21,4 @@ std::span<const PayEntry> freePayTable();
 // Multiple of the total bet for 0..5 clams in view.
 int scatterMultiplier(int clams);
 
-}  // namespace rules
+}  // namespace game::rules

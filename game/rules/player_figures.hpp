@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace rules {
+namespace game::rules {
 
 struct PlayerFigures {
   std::int32_t gamesPlayed = 0;
@@ -14,4 +14,4 @@ struct PlayerFigures {
   std::int32_t amountInvested = 0;
 };
 
-}  // namespace rules
+}  // namespace game::rules

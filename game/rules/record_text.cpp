@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace rules {
+namespace game::rules {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<std::int32_t> parseRecordNumber(std::string_view text, int bits, c
 
 std::string recordNumberText(std::int64_t value) { return std::to_string(value); }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace rules {
+namespace game::rules {
 
 // Reads a stored number as a whole number of the given width (16 or 32 bits):
 // blanks around it are allowed, decimals round half to even, and the text
@@ -17,4 +17,4 @@ std::optional<std::int32_t> parseRecordNumber(std::string_view text, int bits, c
 // Plain decimal digits with a leading '-' when negative.
 std::string recordNumberText(std::int64_t value);
 
-}  // namespace rules
+}  // namespace game::rules

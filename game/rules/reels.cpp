@@ -4,7 +4,7 @@
 
 #include "game/rules/reels_data.hpp"
 
-namespace rules {
+namespace game::rules {
 
 namespace {
 
@@ -77,4 +77,4 @@ double freeGameWeight(int reel) {
   return data::kFreeGameWeight[reel];
 }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace rules {
+namespace game::rules {
 
 // The ten line symbols come first, in this order; each has a line-sum array.
 enum class Symbol : std::uint8_t {
@@ -43,4 +43,4 @@ double freeGameWeight(int reel);
 
 constexpr std::int32_t targetTop(int stop) { return -kCellTwips * stop; }
 
-}  // namespace rules
+}  // namespace game::rules

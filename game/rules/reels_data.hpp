@@ -7,7 +7,7 @@
 
 #include "game/rules/reels.hpp"
 
-namespace rules::data {
+namespace game::rules::data {
 
 struct StripCell {
   Symbol symbol;
@@ -98,4 +98,4 @@ inline constexpr std::array<std::array<int, 3>, kReels + 1> kCellOf{{
     {13, 14, 15},
 }};
 
-}  // namespace rules::data
+}  // namespace game::rules::data

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-namespace rules {
+namespace game::rules {
 
 int winTierSound(std::int32_t spinWin) {
   struct Tier {
@@ -33,4 +33,4 @@ bool payoutCapDiscards(std::int16_t featureTrigger, double ratio) {
   return featureTrigger == 2 && ratio > kPayoutCapPercent;
 }
 
-}  // namespace rules
+}  // namespace game::rules

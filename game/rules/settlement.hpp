@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace rules {
+namespace game::rules {
 
 // The sound number (101..109, 111) for a win of spinWin coins; 0 for none.
 int winTierSound(std::int32_t spinWin);
@@ -18,4 +18,4 @@ double payoutCapRatio(std::int32_t totalWon, int betPerLine, std::int32_t totalW
 // A game that won the feature is replayed while the ratio is above the cap.
 bool payoutCapDiscards(std::int16_t featureTrigger, double ratio);
 
-}  // namespace rules
+}  // namespace game::rules

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace rules {
+namespace game::rules {
 
 int allowedReelSpeed(int reelSpeed) {
   int best = kReelSpeeds.front();
@@ -30,4 +30,4 @@ int spinPauseTotal(const ReelTops& target, int reelSpeed) {
   return total;
 }
 
-}  // namespace rules
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 
 #include "game/rules/reels.hpp"
 
-namespace rules {
+namespace game::rules {
 
 using ReelTops = std::array<std::int32_t, kReels + 1>;  // index 1..5, twips
 
@@ -91,4 +91,4 @@ void spinFrames(const ReelTops& target, int reelSpeed, OnFrame&& onFrame, OnLand
 // The sum of the pauses of one spin, in milliseconds.
 int spinPauseTotal(const ReelTops& target, int reelSpeed);
 
-}  // namespace rules
+}  // namespace game::rules

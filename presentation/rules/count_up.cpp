@@ -54,7 +54,7 @@ namespace {
 // An addition that would overflow is skipped: the count stands still.
 std::int32_t added(std::int32_t shown, std::int16_t step) {
   std::int32_t sum = shown;
-  ::rules::checkedAdd(sum, step);
+  ::game::rules::checkedAdd(sum, step);
   return sum;
 }
 

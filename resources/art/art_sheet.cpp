@@ -21,7 +21,7 @@ bool save(const QDir& dir, const QString& name, const QImage& img) {
 
 // All symbols side by side, to check they differ at a glance.
 QImage contactSheet() {
-  using S = rules::Symbol;
+  using S = game::rules::Symbol;
   const S all[] = {S::J, S::K, S::Q, S::Seahorse, S::Crab, S::Fish, S::Starfish,
                    S::Jellyfish, S::Stingray, S::Coral, S::Clam, S::Wild};
   QImage sheet(6 * 104 + 4, 3 * 104 + 4, QImage::Format_RGB32);

@@ -19,7 +19,7 @@ QString serifFamily();  // the about window's link
 QImage background();
 
 // One reel cell, 100 x 100. With orca the orca swims over the line symbol.
-QImage symbol(rules::Symbol s, bool orca = false);
+QImage symbol(game::rules::Symbol s, bool orca = false);
 QImage orcaSymbol();  // the orca alone, 100 x 100
 
 // Strip picture of reel 1..5: 29 cells of 100 pixels, 100 x 2900.

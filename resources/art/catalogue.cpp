@@ -21,7 +21,7 @@ QString icon(int size) { return QStringLiteral("icon%1").arg(size); }
 std::vector<CatalogueEntry> catalogue() {
   std::vector<CatalogueEntry> all;
   all.push_back({key::background(), [] { return background(); }});
-  for (int r = 1; r <= rules::kReels; ++r) all.push_back({key::reelStrip(r), [r] { return reelStrip(r); }});
+  for (int r = 1; r <= game::rules::kReels; ++r) all.push_back({key::reelStrip(r), [r] { return reelStrip(r); }});
   for (int b = 0; b <= static_cast<int>(Button::Lose); ++b)
     all.push_back({key::button(b), [b] { return button(static_cast<Button>(b)); }});
   for (int n = 1; n <= kLinePicCount; ++n) all.push_back({key::linePic(n), [n] { return linePic(n); }});

@@ -129,7 +129,7 @@ QImage linePic(int n) {
   const int line = played ? n : n - 20;
   QColor fill = Qt::white;
   if (played) {
-    if (const auto d = rules::paylineDrawing(line)) fill = kit::fromBgr(d->colour);
+    if (const auto d = game::rules::paylineDrawing(line)) fill = kit::fromBgr(d->colour);
   }
   p.fillRect(QRect(0, 0, 30, 30), fill);
   // A raised bevel: light on the top and left edges, dark on the others.

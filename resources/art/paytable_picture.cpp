@@ -14,10 +14,10 @@ constexpr int kW = 500, kH = 330;
 
 // The boxes run from the richest symbol down to the humblest.
 constexpr std::array kShowOrder = {
-    rules::Symbol::Jellyfish, rules::Symbol::Crab,  rules::Symbol::Fish,
-    rules::Symbol::Starfish,  rules::Symbol::Stingray, rules::Symbol::Coral,
-    rules::Symbol::K,         rules::Symbol::Q,     rules::Symbol::J,
-    rules::Symbol::Seahorse,
+    game::rules::Symbol::Jellyfish, game::rules::Symbol::Crab,  game::rules::Symbol::Fish,
+    game::rules::Symbol::Starfish,  game::rules::Symbol::Stingray, game::rules::Symbol::Coral,
+    game::rules::Symbol::K,         game::rules::Symbol::Q,     game::rules::Symbol::J,
+    game::rules::Symbol::Seahorse,
 };
 
 const QColor kGold(255, 214, 60);
@@ -54,7 +54,7 @@ void payRow(QPainter& p, const QRectF& r, const QString& count, const QString& a
                     Qt::AlignRight | Qt::AlignVCenter);
 }
 
-const rules::PayEntry* find(std::span<const rules::PayEntry> lines, rules::Symbol s) {
+const game::rules::PayEntry* find(std::span<const game::rules::PayEntry> lines, game::rules::Symbol s) {
   for (const auto& e : lines)
     if (e.symbol == s) return &e;
   return nullptr;
@@ -62,7 +62,7 @@ const rules::PayEntry* find(std::span<const rules::PayEntry> lines, rules::Symbo
 
 }  // namespace
 
-QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int> scatterByCount) {
+QImage paintPayTable(std::span<const game::rules::PayEntry> lines, std::span<const int> scatterByCount) {
   QImage img = kit::canvas(kW, kH);
   QPainter p(&img);
   kit::prepare(p);
@@ -101,7 +101,7 @@ QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int
   // The wild.
   const QRectF wildBox(6, 58, 234, 60);
   box(p, wildBox);
-  tile(p, symbol(rules::Symbol::Wild), QRectF(11, 62, 52, 52));
+  tile(p, symbol(game::rules::Symbol::Wild), QRectF(11, 62, 52, 52));
   kit::outlinedText(p, QRectF(70, 62, 160, 16), QStringLiteral("WILD"), head, kGold, kDeep, 2.5,
                     Qt::AlignLeft | Qt::AlignVCenter);
   wrapped(p, QRectF(70, 78, 166, 40),
@@ -129,7 +129,7 @@ QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int
     kit::outlinedText(p, QRectF(r.left(), r.top() + 1, r.width(), 14), QStringLiteral("1 credit"),
                       kit::comic(11), kGold, kDeep, 2.2);
     tile(p, symbol(kShowOrder[i]), QRectF(r.center().x() - 21, r.top() + 15, 42, 42));
-    if (const rules::PayEntry* e = find(lines, kShowOrder[i])) {
+    if (const game::rules::PayEntry* e = find(lines, kShowOrder[i])) {
       const int pays[] = {e->five, e->four, e->three};
       for (int k = 0; k < 3; ++k) {
         payRow(p, QRectF(r.left(), r.top() + 59 + k * 13, r.width(), 13),
@@ -143,7 +143,7 @@ QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int
   box(p, sc);
   kit::outlinedText(p, QRectF(sc.left(), sc.top() + 2, sc.width(), 16), QStringLiteral("SCATTER"),
                     head, kGold, kDeep, 2.5);
-  tile(p, symbol(rules::Symbol::Clam), QRectF(sc.center().x() - 30, sc.top() + 20, 60, 60));
+  tile(p, symbol(game::rules::Symbol::Clam), QRectF(sc.center().x() - 30, sc.top() + 20, 60, 60));
   int rowIndex = 0;
   for (int n = int(scatterByCount.size()) - 1; n >= 1; --n) {
     const int m = scatterByCount[std::size_t(n)];
@@ -161,8 +161,8 @@ QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int
 
 QImage payTable() {
   std::array<int, 6> scatter{};
-  for (int n = 0; n <= 5; ++n) scatter[std::size_t(n)] = rules::scatterMultiplier(n);
-  return paintPayTable(rules::basePayTable(), scatter);
+  for (int n = 0; n <= 5; ++n) scatter[std::size_t(n)] = game::rules::scatterMultiplier(n);
+  return paintPayTable(game::rules::basePayTable(), scatter);
 }
 
 }  // namespace art

@@ -10,6 +10,6 @@
 namespace art {
 
 // scatterByCount[n] is the multiple of the total bet that n clams pay.
-QImage paintPayTable(std::span<const rules::PayEntry> lines, std::span<const int> scatterByCount);
+QImage paintPayTable(std::span<const game::rules::PayEntry> lines, std::span<const int> scatterByCount);
 
 }  // namespace art

@@ -46,8 +46,8 @@ void sparkle(QPainter& p, QPointF at, qreal r, qreal alpha = 1.0) {
   p.restore();
 }
 
-void paintLineArt(QPainter& p, rules::Symbol s) {
-  using S = rules::Symbol;
+void paintLineArt(QPainter& p, game::rules::Symbol s) {
+  using S = game::rules::Symbol;
   switch (s) {
     case S::J: c::letter(p, QStringLiteral("J"), QColor(150, 255, 120), QColor(20, 150, 40)); break;
     case S::K: c::letter(p, QStringLiteral("K"), QColor(130, 200, 255), QColor(20, 70, 200)); break;
@@ -95,7 +95,7 @@ QImage cellImage(int size) {
   return img;
 }
 
-QImage cachedSymbol(rules::Symbol s, bool orca) {
+QImage cachedSymbol(game::rules::Symbol s, bool orca) {
   static QHash<int, QImage> cache;
   const int key = int(s) * 2 + (orca ? 1 : 0);
   auto it = cache.find(key);
@@ -148,7 +148,7 @@ QImage emptyCell(int size) {
 
 }  // namespace
 
-QImage symbol(rules::Symbol s, bool orca) { return cachedSymbol(s, orca); }
+QImage symbol(game::rules::Symbol s, bool orca) { return cachedSymbol(s, orca); }
 
 QImage orcaSymbol() {
   QImage img = cellImage(kCell);
@@ -162,13 +162,13 @@ QImage orcaSymbol() {
 }
 
 QImage reelStrip(int reel) {
-  QImage img(kCell, kCell * rules::kStripCells, QImage::Format_RGB32);
+  QImage img(kCell, kCell * game::rules::kStripCells, QImage::Format_RGB32);
   img.fill(Qt::white);
-  if (reel < 1 || reel > rules::kReels) return img;
+  if (reel < 1 || reel > game::rules::kReels) return img;
   QPainter p(&img);
-  for (int cell = 0; cell < rules::kStripCells; ++cell) {
+  for (int cell = 0; cell < game::rules::kStripCells; ++cell) {
     p.drawImage(0, cell * kCell,
-                symbol(rules::stripCellSymbol(reel, cell), rules::stripCellHasOrca(reel, cell)));
+                symbol(game::rules::stripCellSymbol(reel, cell), game::rules::stripCellHasOrca(reel, cell)));
   }
   return img;
 }
@@ -188,7 +188,7 @@ QImage imageList3(int n) {
 
 QImage imageList2(int n) {
   n = std::clamp(n, 1, kImageList2Count);
-  if (n == 1) return symbol(rules::Symbol::Wild);
+  if (n == 1) return symbol(game::rules::Symbol::Wild);
   QImage img = cellImage(kCell);
   QPainter p(&img);
   kit::prepare(p);

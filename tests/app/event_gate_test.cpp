@@ -16,7 +16,7 @@ class EventGateTest : public ::testing::Test {
  protected:
   platform::VirtualTime time;
   std::vector<std::string> shown;  // what the latest picture was, pause by pause
-  ui::EventGate gate{time, [this] { shown.push_back("shown after " + std::to_string(time.sleeps().size())); }};
+  controls::EventGate gate{time, [this] { shown.push_back("shown after " + std::to_string(time.sleeps().size())); }};
 };
 
 TEST_F(EventGateTest, AFailingHandlerIsReportedAndItsRestSkipped) {
@@ -85,7 +85,7 @@ TEST_F(EventGateTest, AMessageBoxIsANestingPointLikeAPause) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    ui::EventGate own{time, {}};
+    controls::EventGate own{time, {}};
     std::vector<std::string> log;
     own.enter("Btndeletedetails_Click", [&] {
       const bool yes = own.message([&] {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using ui::PictureButton;
+using controls::PictureButton;
 
 class GambleTest : public WindowTest {
  protected:
@@ -25,7 +25,7 @@ class GambleTest : public WindowTest {
 
   // A fresh window, shown, with its sounds loaded.
   void start() {
-    window = std::make_unique<quelm>(vp.platform());
+    window = std::make_unique<ui::quelm>(vp.platform());
     w().Form_Load();
   }
 
@@ -167,7 +167,7 @@ TEST_F(GambleTest, TwoWonColourPicksThenALoss) {
   EXPECT_EQ(lastSound(), w().sounds.sndWave102);
   EXPECT_TRUE(shows(c().piccardholder->picture(), 1));
   EXPECT_TRUE(c().gamblewin->isVisible());
-  EXPECT_EQ(c().gamblewin->pos(), QPoint(ui::px(700), ui::px(4740)));
+  EXPECT_EQ(c().gamblewin->pos(), QPoint(controls::px(700), controls::px(4740)));
   EXPECT_TRUE(c().pandouble->isVisible());
   EXPECT_EQ(c().LABWIN->caption(), QStringLiteral("150"));  // the opening stake, until the end
   EXPECT_EQ(s().record.bank, kBankBefore);
@@ -184,12 +184,12 @@ TEST_F(GambleTest, TwoWonColourPicksThenALoss) {
   EXPECT_EQ(lastSound(), w().sounds.sndWave113);
   // The LOSE slide, then the three-second pause.
   const std::vector<int> sleeps(vp.time.sleeps().begin() + static_cast<long>(sleepsBefore), vp.time.sleeps().end());
-  ASSERT_EQ(sleeps.size(), static_cast<std::size_t>(rules::kSlideFrames + 1));
+  ASSERT_EQ(sleeps.size(), static_cast<std::size_t>(gamble::rules::kSlideFrames + 1));
   EXPECT_EQ(sleeps.back(), 3000);
 
   EXPECT_TRUE(c().pandouble->isHidden());
   EXPECT_FALSE(c().gamblelose->isHidden());
-  EXPECT_EQ(c().gamblelose->pos(), QPoint(ui::px(700), ui::px(4740)));
+  EXPECT_EQ(c().gamblelose->pos(), QPoint(controls::px(700), controls::px(4740)));
   EXPECT_TRUE(c().lblblackred->isHidden());
   EXPECT_TRUE(c().lblsuit->isHidden());
   EXPECT_EQ(c().risklab->caption(), QStringLiteral("No Win  "));
@@ -212,12 +212,15 @@ TEST_F(GambleTest, EachPickButtonWinsAndLosesOnItsCards) {
     int winningCard;
     int losingCard;
     std::int32_t stakeAfterWin;
-    QByteArray SoundBank::*winSound;
+    QByteArray state::SoundBank::*winSound;
   };
   const Case cases[] = {
-      {"betred", 3, 4, 200, &SoundBank::sndWave102},     {"betblack", 2, 1, 200, &SoundBank::sndWave104},
-      {"suitbet(1)", 1, 3, 400, &SoundBank::sndWave104}, {"suitbet(2)", 2, 4, 400, &SoundBank::sndWave102},
-      {"suitbet(3)", 3, 1, 400, &SoundBank::sndWave104}, {"suitbet(4)", 4, 2, 400, &SoundBank::sndWave102},
+      {"betred", 3, 4, 200, &state::SoundBank::sndWave102},
+      {"betblack", 2, 1, 200, &state::SoundBank::sndWave104},
+      {"suitbet(1)", 1, 3, 400, &state::SoundBank::sndWave104},
+      {"suitbet(2)", 2, 4, 400, &state::SoundBank::sndWave102},
+      {"suitbet(3)", 3, 1, 400, &state::SoundBank::sndWave104},
+      {"suitbet(4)", 4, 2, 400, &state::SoundBank::sndWave102},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.button);
@@ -380,8 +383,8 @@ TEST_F(GambleTest, HistoryStripOverElevenPicksAndTwoGambles) {
       for (int e = 1; e <= 5; ++e) EXPECT_FALSE(c().historypic[e]->isEnabled());
       // The sixth and the eleventh pick reuse the first button at the right end.
       if (drawn.size() == 6 || drawn.size() == 11) {
-        EXPECT_EQ(c().historypic[1]->pos(), QPoint(ui::px(2760), ui::px(3960)));
-        EXPECT_EQ(c().historypic[2]->pos(), QPoint(ui::px(360), ui::px(3960)));
+        EXPECT_EQ(c().historypic[1]->pos(), QPoint(controls::px(2760), controls::px(3960)));
+        EXPECT_EQ(c().historypic[2]->pos(), QPoint(controls::px(360), controls::px(3960)));
       }
     }
     EXPECT_TRUE(c().pandouble->isHidden());  // each gamble ended with a loss
@@ -422,9 +425,10 @@ TEST_F(GambleTest, TheWinPictureSlidesDownFrameByFrame) {
   pick("betred", 1);
   c().gamblewin->removeEventFilter(&log);
 
-  EXPECT_EQ(w().gate.pauses() - pauses, rules::kSlideFrames);
+  EXPECT_EQ(w().gate.pauses() - pauses, gamble::rules::kSlideFrames);
   std::vector<QPoint> expected;
-  for (int f = 0; f < rules::kSlideFrames; ++f) expected.emplace_back(ui::px(700), ui::px(rules::slideTop(f)));
+  for (int f = 0; f < gamble::rules::kSlideFrames; ++f)
+    expected.emplace_back(controls::px(700), controls::px(gamble::rules::slideTop(f)));
   EXPECT_EQ(log.painted, expected);
 }
 
@@ -497,7 +501,7 @@ TEST_F(GambleTest, ClosingDuringAPickSettlesThePick) {
     EXPECT_EQ(savedNumber("bank"), k.bank);
     EXPECT_EQ(savedNumber("total"), k.won);
     // Nothing of the pick ran after the close.
-    EXPECT_EQ(w().gate.pauses() - pauses, k.atTheLossPause ? rules::kSlideFrames : 0);
+    EXPECT_EQ(w().gate.pauses() - pauses, k.atTheLossPause ? gamble::rules::kSlideFrames : 0);
     vp.lifetime.ended = 0;
   }
 }

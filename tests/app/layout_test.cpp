@@ -116,12 +116,12 @@ class LayoutTest : public WindowTest {};
 TEST_F(LayoutTest, EveryControlStandsWhereTheDefinitionPutsIt) {
   for (const Expected& e : kControls) {
     SCOPED_TRACE(std::string(e.name) + "(" + std::to_string(e.index) + ")");
-    QWidget* widget = c().find(ui::controlName(e.name, e.index));
+    QWidget* widget = c().find(controls::controlName(e.name, e.index));
     ASSERT_NE(widget, nullptr);
     QWidget* container = c().surface;
     if (*e.container) {
       // Inside a box, positions count from the corner of its client area.
-      auto* box = qobject_cast<ui::PictureBox*>(c().find(ui::controlName(e.container)));
+      auto* box = qobject_cast<controls::PictureBox*>(c().find(controls::controlName(e.container)));
       ASSERT_NE(box, nullptr);
       container = box->client();
     }
@@ -149,7 +149,7 @@ TEST_F(LayoutTest, TextsFontsAndColours) {
       {c().Lblpasthistory, "past history", 9.75, QColor(255, 0, 0)},
   };
   for (const Text& t : texts) {
-    auto* label = qobject_cast<ui::TextLabel*>(t.widget);
+    auto* label = qobject_cast<controls::TextLabel*>(t.widget);
     ASSERT_NE(label, nullptr);
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_EQ(label->caption(), t.text);
@@ -192,7 +192,7 @@ TEST_F(LayoutTest, TimersAreStoppedWithTheirIntervals) {
 }
 
 TEST_F(LayoutTest, PictureListsAndPictures) {
-  const std::tuple<const ui::ImageList*, int, QSize> lists[] = {
+  const std::tuple<const controls::ImageList*, int, QSize> lists[] = {
       {&c().ImageList1, 10, {100, 100}}, {&c().ImageList2, 29, {100, 100}}, {&c().linepics, 40, {30, 30}},
       {&c().ImageList3, 9, {90, 90}}};
   for (const auto& [list, count, size] : lists) {
@@ -216,7 +216,7 @@ TEST_F(LayoutTest, PictureListsAndPictures) {
 
 TEST_F(LayoutTest, SegmentsStartHiddenBelowTheClientArea) {
   for (int k = 1; k <= 6; ++k) {
-    const ui::LineControl* line = c().Lineflash[k];
+    const controls::LineControl* line = c().Lineflash[k];
     EXPECT_FALSE(line->isVisible());
     EXPECT_GT(line->y1(), 441 * 15);
     EXPECT_EQ(line->widthPixels(), 6);
@@ -259,7 +259,7 @@ class RenderTest : public WindowTest {
 };
 
 TEST_F(RenderTest, ASegmentAcrossTheReelsShowsOnlyInTheGaps) {
-  ui::LineControl* line = c().Lineflash[1];
+  controls::LineControl* line = c().Lineflash[1];
   line->setEnds(0, 3090, 9645, 3090);  // the middle row, across every reel
   line->setColor(0x000000FF);          // red
   line->setVisible(true);

@@ -69,20 +69,20 @@ TEST(RecordNumberText, ReadsByTheRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(rules::parseRecordNumber(c.text, c.bits), c.expected);
+    EXPECT_EQ(game::rules::parseRecordNumber(c.text, c.bits), c.expected);
   }
 }
 
 TEST(RecordNumberText, UsesTheUsersDecimalPoint) {
-  EXPECT_EQ(rules::parseRecordNumber("3,5", 16, ','), 4);
-  EXPECT_EQ(rules::parseRecordNumber("3.5", 16, ','), std::nullopt);
+  EXPECT_EQ(game::rules::parseRecordNumber("3,5", 16, ','), 4);
+  EXPECT_EQ(game::rules::parseRecordNumber("3.5", 16, ','), std::nullopt);
 }
 
 TEST(RecordNumberText, WritesPlainDigits) {
-  EXPECT_EQ(rules::recordNumberText(0), "0");
-  EXPECT_EQ(rules::recordNumberText(15), "15");
-  EXPECT_EQ(rules::recordNumberText(-150), "-150");
-  EXPECT_EQ(rules::recordNumberText(-2147483648LL), "-2147483648");
+  EXPECT_EQ(game::rules::recordNumberText(0), "0");
+  EXPECT_EQ(game::rules::recordNumberText(15), "15");
+  EXPECT_EQ(game::rules::recordNumberText(-150), "-150");
+  EXPECT_EQ(game::rules::recordNumberText(-2147483648LL), "-2147483648");
 }
 
 TEST(MoneyDisplay, ShortestDecimalForm) {
@@ -90,7 +90,7 @@ TEST(MoneyDisplay, ShortestDecimalForm) {
       {0, "$ 0"}, {150, "$ 1.5"}, {1200, "$ 12"}, {5, "$ 0.05"}, {105, "$ 1.05"},
       {-150, "$ -1.5"}, {-5, "$ -0.05"}, {2147483647, "$ 21474836.47"}, {-2147483648LL, "$ -21474836.48"},
   };
-  for (const auto& [coins, text] : cases) EXPECT_EQ(rules::moneyDisplay(coins), text) << coins;
+  for (const auto& [coins, text] : cases) EXPECT_EQ(game::rules::moneyDisplay(coins), text) << coins;
 }
 
 class PlayerRecordTest : public ::testing::Test {
@@ -99,7 +99,7 @@ class PlayerRecordTest : public ::testing::Test {
     settings.values.insert(QStringLiteral("player1/") + QLatin1String(key), text);
   }
   platform::MemorySettingsStore settings;
-  GameState state;
+  state::GameState state;
 };
 
 TEST_F(PlayerRecordTest, EmptyStoreChangesNothingAndRunsTheFailureActionPerNumber) {
@@ -108,7 +108,7 @@ TEST_F(PlayerRecordTest, EmptyStoreChangesNothingAndRunsTheFailureActionPerNumbe
   state.record.currentPlayer = QStringLiteral("old");
   int failures = 0;
   testing::internal::CaptureStderr();
-  loadRecord(state, settings, [&] { ++failures; });
+  game::loadRecord(state, settings, [&] { ++failures; });
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // a first run is nothing to report
   EXPECT_EQ(failures, 7);
   EXPECT_EQ(state.record.bank, 77);
@@ -129,7 +129,7 @@ TEST_F(PlayerRecordTest, ReadsEachKeyOnItsOwn) {
   state.record.totalWagered = 11;
   state.record.gamesPlayed = 3;
   std::vector<std::int16_t> speedWhenFailing;
-  loadRecord(state, settings, [&] { speedWhenFailing.push_back(state.record.reelSpeed); });
+  game::loadRecord(state, settings, [&] { speedWhenFailing.push_back(state.record.reelSpeed); });
 
   EXPECT_EQ(state.record.winRoll, 2);
   EXPECT_EQ(state.record.reelSpeed, 8);
@@ -152,16 +152,16 @@ TEST_F(PlayerRecordTest, WritesAllEightKeysInOrderAsPlainText) {
   state.record.bank = -150;
   state.record.gamesPlayed = 2;
   state.record.currentPlayer = QStringLiteral("Ann, the 2nd");
-  EXPECT_TRUE(savePlayerRecord(state.record, state.currentMachine, settings));
+  EXPECT_TRUE(game::savePlayerRecord(state.record, state.currentMachine, settings));
   EXPECT_EQ(settings.writes, (QStringList{"player3/winroll", "player3/reelspeed", "player3/amountinvested",
                                           "player3/wager", "player3/total", "player3/bank", "player3/games",
                                           "player3/currentplayer"}));
   EXPECT_EQ(settings.values.value("player3/bank"), QStringLiteral("-150"));
   EXPECT_EQ(settings.values.value("player3/reelspeed"), QStringLiteral("10"));
 
-  GameState back;
+  state::GameState back;
   back.currentMachine = 3;
-  loadRecord(back, settings);
+  game::loadRecord(back, settings);
   EXPECT_EQ(back.record.bank, -150);
   EXPECT_EQ(back.record.amountInvested, 5000);
   EXPECT_EQ(back.record.currentPlayer, state.record.currentPlayer);
@@ -171,16 +171,16 @@ TEST_F(PlayerRecordTest, WritesAllEightKeysInOrderAsPlainText) {
 TEST_F(PlayerRecordTest, AValueThatFailsToReadIsOverwrittenByTheNextSave) {
   store("bank", "3000000000");
   state.record.bank = 25;
-  loadRecord(state, settings);
+  game::loadRecord(state, settings);
   EXPECT_EQ(state.record.bank, 25);
-  savePlayerRecord(state.record, state.currentMachine, settings);
+  game::savePlayerRecord(state.record, state.currentMachine, settings);
   EXPECT_EQ(settings.values.value("player1/bank"), QStringLiteral("25"));
 }
 
 TEST_F(PlayerRecordTest, AFailedSaveIsReported) {
   settings.failWrites = true;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(savePlayerRecord(state.record, state.currentMachine, settings));
+  EXPECT_FALSE(game::savePlayerRecord(state.record, state.currentMachine, settings));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("could not save"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
@@ -190,7 +190,7 @@ TEST_F(PlayerRecordTest, TheRecordIsOneChangeAndAKeyThatFailsStopsNoOther) {
   settings.failingKeys = QStringList{"player1/bank"};
   state.record.bank = 5;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(savePlayerRecord(state.record, state.currentMachine, settings));
+  EXPECT_FALSE(game::savePlayerRecord(state.record, state.currentMachine, settings));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "quelmar: could not save the record of machine 1 to the settings store "
             "(/home/player/.config/velmora.ini: No space left on device)\n");
@@ -207,8 +207,8 @@ TEST(FailedSave, IsToldOncePerKindWithTheFileAndTheReason) {
   using Shown = platform::RecordingDialogs::Shown;
   platform::VirtualPlatform vp;
   const platform::Platform p = vp.platform();
-  ui::EventGate gate(p.pump, {});
-  GameState state;
+  controls::EventGate gate(p.pump, {});
+  state::GameState state;
   const struct {
     int error;  // 0: the save goes through
     const char* reason;
@@ -229,7 +229,7 @@ TEST(FailedSave, IsToldOncePerKindWithTheFileAndTheReason) {
     vp.settings.failWrites = save.error != 0;
     vp.settings.failWith = save.error;
     vp.settings.failReason = QString::fromLatin1(save.reason);
-    EXPECT_EQ(saveAndTell(state, p, gate, nullptr), save.error == 0);
+    EXPECT_EQ(game::saveAndTell(state, p, gate, nullptr), save.error == 0);
     EXPECT_EQ(state.recordUnsaved, save.error != 0);
     ASSERT_EQ(vp.dialogs.shown.size(), save.told ? 1u : 0u);
     if (!save.told) continue;
@@ -247,7 +247,7 @@ TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
   state.record.bank = 3;
   int failures = 0;
   testing::internal::CaptureStderr();
-  loadRecord(state, settings, [&] { ++failures; });
+  game::loadRecord(state, settings, [&] { ++failures; });
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "quelmar: could not read the settings store (/home/ann/.config/velmora.ini: Permission denied); "
             "machine 1 goes on without its saved record\n");
@@ -331,10 +331,10 @@ TEST_F(IniStoreTest, ReadsAFileEditedByHand) {
   file.write("[player1]\nbank=  12.5 \nwager=abc\ngames=1,5\ncurrentplayer=Bob\n");
   file.close();
   platform::QtSettingsStore store(path());
-  GameState state;
+  state::GameState state;
   state.record.totalWagered = 9;
   state.record.gamesPlayed = 4;
-  loadRecord(state, store);
+  game::loadRecord(state, store);
   EXPECT_EQ(state.record.bank, 12);
   EXPECT_EQ(state.record.totalWagered, 9);
   EXPECT_EQ(state.record.gamesPlayed, 4);
@@ -360,8 +360,8 @@ TEST_F(IniStoreTest, AStoreThatCannotBeWrittenSaysSo) {
 
 namespace {
 
-GameState aRecord() {
-  GameState state;
+state::GameState aRecord() {
+  state::GameState state;
   state.currentMachine = 1;
   state.record.winRoll = 1;
   state.record.reelSpeed = 4;
@@ -401,11 +401,11 @@ TEST_F(IniStoreTest, DamagedFilesTakeTheSaveWithoutAWarningAndKeepTheirContent) 
     SCOPED_TRACE(c.name);
     put(path(), c.before);
     platform::QtSettingsStore store(path());
-    GameState state = aRecord();
+    state::GameState state = aRecord();
     testing::internal::CaptureStderr();
-    loadRecord(state, store);
+    game::loadRecord(state, store);
     state = aRecord();
-    EXPECT_TRUE(savePlayerRecord(state.record, state.currentMachine, store));
+    EXPECT_TRUE(game::savePlayerRecord(state.record, state.currentMachine, store));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     const QByteArray after = contents(path());
     EXPECT_EQ(after.startsWith(c.kept), c.keptFirst);
@@ -425,7 +425,7 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
     AsOrdinaryUser user;
     platform::QtSettingsStore store(path());
     testing::internal::CaptureStderr();
-    saved = savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
+    saved = game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
     err = testing::internal::GetCapturedStderr();
   }
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -440,7 +440,7 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   const QByteArray before = "[player1]\nbank=5\n[player2]\nbank=7\n";
   put(path(), before);
   ASSERT_TRUE(QFile::setPermissions(path(), QFile::WriteOwner));
-  GameState state;
+  state::GameState state;
   state.record.bank = 9;
   int failures = 0;
   bool saved = true;
@@ -449,8 +449,8 @@ TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
     AsOrdinaryUser user;
     platform::QtSettingsStore store(path());
     testing::internal::CaptureStderr();
-    loadRecord(state, store, [&] { ++failures; });
-    saved = savePlayerRecord(state.record, state.currentMachine, store);
+    game::loadRecord(state, store, [&] { ++failures; });
+    saved = game::savePlayerRecord(state.record, state.currentMachine, store);
     err = testing::internal::GetCapturedStderr();
   }
   QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
@@ -483,7 +483,7 @@ TEST_F(IniStoreTest, ALockFileNobodyHoldsIsClearedAtOnce) {
     put(path() + ".lock", c.lock);
     // No waiting at all: only a lock cleared at once lets the save through.
     platform::QtSettingsStore store(path(), 0);
-    EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+    EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
     EXPECT_EQ(qtRecord(path()), kSaved);
     EXPECT_FALSE(QFile::exists(path() + ".lock"));
   }
@@ -495,11 +495,11 @@ TEST_F(IniStoreTest, ALockThatARunningProgramHoldsIsWaitedFor) {
   ASSERT_TRUE(held.tryLock(0));
   platform::QtSettingsStore store(path(), 0);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_FALSE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("could not save"), std::string::npos);
   EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
   held.unlock();
-  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
 }
 
 TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
@@ -513,17 +513,17 @@ TEST_F(IniStoreTest, ALargeFileChangesOnlyInTheRecord) {
   put(path(), half + "[player1]\nbank=150\ncurrentplayer=Ann\n" + rest);
 
   platform::QtSettingsStore store(path());
-  GameState state;
-  loadRecord(state, store);
+  state::GameState state;
+  game::loadRecord(state, store);
   EXPECT_EQ(state.record.bank, 150);
-  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
 
   const QByteArray after = contents(path());
   EXPECT_TRUE(after.startsWith(half + "[player1]\n"));
   EXPECT_TRUE(after.endsWith(rest));
   platform::QtSettingsStore again(path());
-  GameState back;
-  loadRecord(back, again);
+  state::GameState back;
+  game::loadRecord(back, again);
   EXPECT_EQ(back.record.bank, -150);
   EXPECT_EQ(back.record.currentPlayer, aRecord().record.currentPlayer);
 }
@@ -534,7 +534,7 @@ TEST_F(IniStoreTest, KeepsTheFilesModeAndALinkToIt) {
   ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
   ASSERT_TRUE(QFile::link(real, path()));
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   EXPECT_TRUE(QFileInfo(path()).isSymLink());
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
@@ -567,7 +567,7 @@ TEST_F(IniStoreTest, ASaveRemovesTheCopiesKilledSavesLeftAndNoOtherFile) {
   ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   ::close(writing);
   EXPECT_EQ(filesBeside(folder), (QStringList{"other.ini.save-1-a", "velmora.ini", "velmora.ini.bak",
                                               "velmora.ini.save-12-ABC", "velmora.ini.save-5-dir",
@@ -596,7 +596,7 @@ TEST_F(IniStoreTest, KeepsTheOwnerOfAnotherUsersStore) {
   ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4343), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
   EXPECT_EQ(st.st_uid, 4242u);
@@ -618,7 +618,7 @@ TEST_F(IniStoreTest, AReadOnlyStoreIsRefusedAndReportedByRootAndByItsUser) {
       std::optional<AsOrdinaryUser> user;
       if (!root) user.emplace();
       platform::QtSettingsStore store(path());
-      saved = savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
+      saved = game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
       failure = store.writeFailure();
     }
     const std::string err = testing::internal::GetCapturedStderr();
@@ -640,7 +640,7 @@ TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
   ASSERT_TRUE(QFile::link(real, middle));
   ASSERT_TRUE(QFile::link(middle, path()));
   platform::QtSettingsStore store(path());
-  EXPECT_TRUE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+  EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   EXPECT_TRUE(QFileInfo(path()).isSymLink());
   EXPECT_TRUE(QFileInfo(middle).isSymLink());
   EXPECT_EQ(qtRecord(real), kSaved);
@@ -669,7 +669,7 @@ TEST_F(IniStoreTest, ALockPathThatIsNoFileFailsAtOnceAndSaysWhat) {
     // A wait far longer than any test allows: only failing at once passes.
     platform::QtSettingsStore store(path(), 20000);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+    EXPECT_FALSE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(store.writeFailure().error, c.error);
     EXPECT_EQ(store.writeFailure().reason, "its lock " + lock + c.reason);

@@ -92,7 +92,7 @@ TEST_F(StartupTest, AReelSpeedBelowOneBecomesOne) {
   for (const char* stored : {"0", "-4"}) {
     SCOPED_TRACE(stored);
     store("reelspeed", stored);
-    window = std::make_unique<quelm>(vp.platform());
+    window = std::make_unique<ui::quelm>(vp.platform());
     w().Form_Load();
     EXPECT_EQ(w().state.record.reelSpeed, 1);
   }
@@ -138,17 +138,17 @@ TEST_F(StartupTest, AFailedSaveAtTheEndAsksTryAgainOrQuit) {
   using Shown = platform::RecordingDialogs::Shown;
   struct Case {
     const char* what;
-    std::function<void(quelm&)> end;
+    std::function<void(ui::quelm&)> end;
     std::deque<bool> answers;
     int mendedAtQuestion;  // the question at which the player frees space, 0 never
     int questions;
     bool stored;
   };
   const Case cases[] = {
-      {"close box, quit", [](quelm& w) { w.close(); }, {}, 0, 1, false},
-      {"close box, try again once mended", [](quelm& w) { w.close(); }, {true}, 1, 1, true},
-      {"exit command, try again twice", [](quelm& w) { w.controls.mnuexit->trigger(); }, {true, true}, 2, 2, true},
-      {"exit command, try again, then quit", [](quelm& w) { w.controls.mnuexit->trigger(); }, {true}, 0, 2, false},
+      {"close box, quit", [](ui::quelm& w) { w.close(); }, {}, 0, 1, false},
+      {"close box, try again once mended", [](ui::quelm& w) { w.close(); }, {true}, 1, 1, true},
+      {"exit command, try again twice", [](ui::quelm& w) { w.controls.mnuexit->trigger(); }, {true, true}, 2, 2, true},
+      {"exit command, try again, then quit", [](ui::quelm& w) { w.controls.mnuexit->trigger(); }, {true}, 0, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,7 +156,7 @@ TEST_F(StartupTest, AFailedSaveAtTheEndAsksTryAgainOrQuit) {
     vp.settings.failWrites = false;
     vp.dialogs.shown.clear();
     vp.lifetime.ended = 0;
-    window = std::make_unique<quelm>(vp.platform());
+    window = std::make_unique<ui::quelm>(vp.platform());
     w().Form_Load();
     s().record.bank = 4980;
     vp.settings.failWrites = true;
@@ -185,7 +185,7 @@ TEST_F(StartupTest, AFailedSaveAtTheEndAsksTryAgainOrQuit) {
 
 TEST_F(StartupTest, SoundBankHoldsEveryResource) {
   w().Form_Load();
-  const SoundBank& s = w().sounds;
+  const state::SoundBank& s = w().sounds;
   for (const QByteArray* wave : {&s.sndWave101, &s.sndWave102, &s.sndWave103, &s.sndWave104, &s.sndWave105,
                                  &s.sndWave106, &s.sndWave107, &s.sndWave108, &s.sndWave109, &s.sndWave111,
                                  &s.sndWave112, &s.sndWave113, &s.sndWave114, &s.sndWave116, &s.sndWave117})

@@ -39,7 +39,7 @@ class TerminationTest : public ::testing::Test {
   platform::VirtualPlatform vp;
   FakeModeBackend display;
   platform::ModeSwitcher switcher{display};
-  quelm window{vp.platform().with({.display = &switcher})};
+  ui::quelm window{vp.platform().with({.display = &switcher})};
 };
 
 TEST_F(TerminationTest, ASignalDuringStartUpPutsTheDisplayBackAndSavesNothing) {

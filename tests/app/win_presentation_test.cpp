@@ -80,11 +80,11 @@ class WinPresentationTest : public BaseGameTest {
   // The payline whose drawing the six segments trace now, 0 for none.
   int tracedLine() {
     for (int line = 1; line <= 20; ++line) {
-      const auto row = rules::paylineDrawing(line);
+      const auto row = game::rules::paylineDrawing(line);
       bool all = true;
       for (int k = 1; k <= 6; ++k) {
         const auto& e = row->segments[static_cast<std::size_t>(k - 1)];
-        const ui::LineControl& seg = *c().Lineflash[k];
+        const controls::LineControl& seg = *c().Lineflash[k];
         all = all && seg.x1() == e.x1 && seg.y1() == e.y1 && seg.x2() == e.x2 && seg.y2() == e.y2 &&
               seg.color() == row->colour;
       }
@@ -268,31 +268,33 @@ TEST_F(WinPresentationTest, FreeGameKeepsTheWildCoveredAndStartsTheDriverOnlyAtT
 TEST_F(WinPresentationTest, TheCallsThatSteerTheFlasherDoWhatTheySay) {
   struct Case {
     const char* name;
-    std::function<void(WinLineFlasher&)> steer;
+    std::function<void(presentation::WinLineFlasher&)> steer;
     int ticks;
     std::string seen;
   };
   const Case cases[] = {
       {"start from the first line, whatever was left",
-       [](WinLineFlasher& f) {
+       [](presentation::WinLineFlasher& f) {
          f.searchFromLine(18);
          f.ticksLeftOnLine(1);
          f.nextTickOff(5);
          f.startFromFirstLine();
        },
        3, "3+3-3+"},
-      {"next tick off", [](WinLineFlasher& f) { f.nextTickOff(16); }, 2, "3-3+"},
-      {"next tick off, from the clearing's value", [](WinLineFlasher& f) { f.nextTickOff(21); }, 2, "3-3+"},
-      {"search from a line between the winners", [](WinLineFlasher& f) { f.searchFromLine(6); }, 1, "18+"},
-      {"search from past the played lines", [](WinLineFlasher& f) { f.searchFromLine(19); }, 1, "3+"},
+      {"next tick off", [](presentation::WinLineFlasher& f) { f.nextTickOff(16); }, 2, "3-3+"},
+      {"next tick off, from the clearing's value", [](presentation::WinLineFlasher& f) { f.nextTickOff(21); }, 2,
+       "3-3+"},
+      {"search from a line between the winners", [](presentation::WinLineFlasher& f) { f.searchFromLine(6); }, 1,
+       "18+"},
+      {"search from past the played lines", [](presentation::WinLineFlasher& f) { f.searchFromLine(19); }, 1, "3+"},
       {"three ticks left on the line in hand",
-       [](WinLineFlasher& f) {
+       [](presentation::WinLineFlasher& f) {
          f.searchFromLine(3);
          f.ticksLeftOnLine(3);
        },
        4, "3+3-3-18+"},
       {"six ticks left on the line in hand",
-       [](WinLineFlasher& f) {
+       [](presentation::WinLineFlasher& f) {
          f.searchFromLine(3);
          f.ticksLeftOnLine(6);
        },
@@ -306,7 +308,7 @@ TEST_F(WinPresentationTest, TheCallsThatSteerTheFlasherDoWhatTheySay) {
     // Only the ticks made here run.
     for (auto* timer : {c().Timer1.get(), c().Timer2.get(), c().Timer4.get(), c().Timerwincounter.get()})
       timer->setEnabled(false);
-    WinLineFlasher flasher(w().context());
+    presentation::WinLineFlasher flasher(w().context());
     flasher.startFromFirstLine();
     k.steer(flasher);
     std::string seen;
@@ -511,7 +513,7 @@ TEST_F(WinPresentationTest, FeatureCountUpHoldsTheDriverOffUntilItEnds) {
     EXPECT_TRUE(c().Timerfeature->isEnabled());
     EXPECT_FALSE(c().Timerwincounter->isEnabled());
     EXPECT_EQ(s().spinWin, 0);
-    EXPECT_EQ(c().lblwin->caption(), QString::fromStdString(rules::moneyDisplay(k.totalBefore + k.pay)));
+    EXPECT_EQ(c().lblwin->caption(), QString::fromStdString(game::rules::moneyDisplay(k.totalBefore + k.pay)));
     // The credit is the close's to show.
     EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("123"));
   }

@@ -10,12 +10,12 @@
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { window = std::make_unique<quelm>(vp.platform()); }
+  void SetUp() override { window = std::make_unique<ui::quelm>(vp.platform()); }
   void TearDown() override { window.reset(); }
 
-  quelm& w() { return *window; }
-  ui::MainControls& c() { return window->controls; }
-  GameState& s() { return window->state; }
+  ui::quelm& w() { return *window; }
+  controls::MainControls& c() { return window->controls; }
+  state::GameState& s() { return window->state; }
   // A control by its object name, "play(3)", as the player's tools see it.
   template <typename T = QWidget>
   T* find(const QString& objectName) {
@@ -23,5 +23,5 @@ class WindowTest : public ::testing::Test {
   }
 
   platform::VirtualPlatform vp;
-  std::unique_ptr<quelm> window;
+  std::unique_ptr<ui::quelm> window;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-using rules::Symbol;
+using game::rules::Symbol;
 
 struct Picture {
   std::string name;
@@ -130,12 +130,12 @@ TEST_F(ArtTest, SymbolsDifferPlainlyFromEachOther) {
 }
 
 TEST_F(ArtTest, StripCellsShowTheStripSymbols) {
-  for (int reel = 1; reel <= rules::kReels; ++reel) {
+  for (int reel = 1; reel <= game::rules::kReels; ++reel) {
     const QImage strip = art::reelStrip(reel);
-    for (int cell = 0; cell < rules::kStripCells; ++cell) {
+    for (int cell = 0; cell < game::rules::kStripCells; ++cell) {
       SCOPED_TRACE("reel " + std::to_string(reel) + " cell " + std::to_string(cell));
-      const QImage expected = art::symbol(rules::stripCellSymbol(reel, cell),
-                                          rules::stripCellHasOrca(reel, cell));
+      const QImage expected = art::symbol(game::rules::stripCellSymbol(reel, cell),
+                                          game::rules::stripCellHasOrca(reel, cell));
       EXPECT_EQ(meanDifference(strip.copy(0, cell * 100, 100, 100), expected), 0.0);
     }
   }
@@ -151,7 +151,7 @@ TEST_F(ArtTest, StripCellsShowTheStripSymbols) {
 TEST_F(ArtTest, MarkerTilesTakeTheirLineColours) {
   for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE(n);
-    const auto d = rules::paylineDrawing(n);
+    const auto d = game::rules::paylineDrawing(n);
     ASSERT_TRUE(d.has_value());
     const QColor want(int(d->colour & 0xFF), int((d->colour >> 8) & 0xFF),
                       int((d->colour >> 16) & 0xFF));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using rules::Row;
+using game::rules::Row;
 
 int rowY(Row r) {
   switch (r) {
@@ -27,9 +27,9 @@ int gapPiece(int line, int gap) { return (line == 15 && gap == 4) ? 4 : gap - 1;
 }  // namespace
 
 TEST(PaylineDrawing, OnlyLinesOneToTwentyHaveARow) {
-  for (int n : {-1, 0, 21, 100}) EXPECT_FALSE(rules::paylineDrawing(n).has_value()) << n;
+  for (int n : {-1, 0, 21, 100}) EXPECT_FALSE(game::rules::paylineDrawing(n).has_value()) << n;
   for (int n = 1; n <= 20; ++n) {
-    const auto d = rules::paylineDrawing(n);
+    const auto d = game::rules::paylineDrawing(n);
     ASSERT_TRUE(d.has_value()) << n;
     EXPECT_EQ(d->marker, n);
     EXPECT_EQ(d->markerLeft, n <= 10 ? 120 : 9100);
@@ -39,20 +39,20 @@ TEST(PaylineDrawing, OnlyLinesOneToTwentyHaveARow) {
 TEST(PaylineDrawing, CellsFollowThePaylineRows) {
   for (int line = 1; line <= 20; ++line)
     for (int reel = 1; reel <= 5; ++reel)
-      EXPECT_EQ(rules::paylineDrawing(line)->cells[std::size_t(reel - 1)],
-                rules::cellOf(reel, rules::paylineRow(line, reel)))
+      EXPECT_EQ(game::rules::paylineDrawing(line)->cells[std::size_t(reel - 1)],
+                game::rules::cellOf(reel, game::rules::paylineRow(line, reel)))
           << "line " << line << " reel " << reel;
-  EXPECT_EQ(rules::paylineDrawing(4)->cells, (std::array<int, 5>{1, 5, 9, 11, 13}));
+  EXPECT_EQ(game::rules::paylineDrawing(4)->cells, (std::array<int, 5>{1, 5, 9, 11, 13}));
 }
 
 TEST(PaylineDrawing, StubsStandOnTheRowsOfTheOuterCells) {
   for (int line = 1; line <= 20; ++line) {
     SCOPED_TRACE(line);
-    const auto d = *rules::paylineDrawing(line);
+    const auto d = *game::rules::paylineDrawing(line);
     const auto& left = d.segments[std::size_t(leftStub(line))];
     const auto& right = d.segments[5];
-    const int yLeft = rowY(rules::paylineRow(line, 1));
-    const int yRight = rowY(rules::paylineRow(line, 5));
+    const int yLeft = rowY(game::rules::paylineRow(line, 1));
+    const int yRight = rowY(game::rules::paylineRow(line, 5));
     EXPECT_EQ(left.x1, 570);
     EXPECT_EQ(left.x2, 720);
     EXPECT_EQ(left.y1, yLeft);
@@ -62,14 +62,14 @@ TEST(PaylineDrawing, StubsStandOnTheRowsOfTheOuterCells) {
     EXPECT_EQ(right.y1, yRight);
     EXPECT_EQ(right.y2, yRight);
   }
-  EXPECT_EQ(rules::paylineDrawing(12)->segments[4].y1, 1710);
-  EXPECT_EQ(rules::paylineDrawing(12)->segments[5].y1, 1710);
-  EXPECT_EQ(rules::paylineDrawing(13)->segments[4].y1, 4440);
-  EXPECT_EQ(rules::paylineDrawing(13)->segments[5].y1, 4440);
+  EXPECT_EQ(game::rules::paylineDrawing(12)->segments[4].y1, 1710);
+  EXPECT_EQ(game::rules::paylineDrawing(12)->segments[5].y1, 1710);
+  EXPECT_EQ(game::rules::paylineDrawing(13)->segments[4].y1, 4440);
+  EXPECT_EQ(game::rules::paylineDrawing(13)->segments[5].y1, 4440);
 }
 
 TEST(PaylineDrawing, LineFifteenSwapsItsLeftStubAndLastPiece) {
-  const auto d = *rules::paylineDrawing(15);
+  const auto d = *game::rules::paylineDrawing(15);
   const auto& stub = d.segments[3];
   const auto& last = d.segments[4];
   EXPECT_EQ((std::array{stub.x1, stub.y1, stub.x2, stub.y2}),
@@ -84,13 +84,13 @@ TEST(PaylineDrawing, GapPiecesRunBetweenTheRowsTheyJoin) {
   for (int line = 1; line <= 20; ++line) {
     for (int gap = 1; gap <= 4; ++gap) {
       SCOPED_TRACE("line " + std::to_string(line) + " gap " + std::to_string(gap));
-      const auto s = rules::paylineDrawing(line)->segments[std::size_t(gapPiece(line, gap))];
+      const auto s = game::rules::paylineDrawing(line)->segments[std::size_t(gapPiece(line, gap))];
       EXPECT_GE(std::min(s.x1, s.x2), gaps[gap - 1].first);
       EXPECT_LE(std::max(s.x1, s.x2), gaps[gap - 1].second);
       ASSERT_NE(s.x1, s.x2);
       const int yLeftEnd = s.x1 < s.x2 ? s.y1 : s.y2;
       const int yRightEnd = s.x1 < s.x2 ? s.y2 : s.y1;
-      const Row from = rules::paylineRow(line, gap), to = rules::paylineRow(line, gap + 1);
+      const Row from = game::rules::paylineRow(line, gap), to = game::rules::paylineRow(line, gap + 1);
       if (from == to) {
         EXPECT_EQ(yLeftEnd, rowY(from));
         EXPECT_EQ(yRightEnd, rowY(from));
@@ -104,11 +104,11 @@ TEST(PaylineDrawing, GapPiecesRunBetweenTheRowsTheyJoin) {
 }
 
 TEST(PaylineDrawing, OnlyLinesFourAndTwentyShareAColour) {
-  EXPECT_EQ(rules::paylineDrawing(4)->colour, 0x00C000C0u);
-  EXPECT_EQ(rules::paylineDrawing(20)->colour, 0x00C000C0u);
+  EXPECT_EQ(game::rules::paylineDrawing(4)->colour, 0x00C000C0u);
+  EXPECT_EQ(game::rules::paylineDrawing(20)->colour, 0x00C000C0u);
   std::set<std::uint32_t> colours;
-  for (int line = 1; line <= 20; ++line) colours.insert(rules::paylineDrawing(line)->colour);
+  for (int line = 1; line <= 20; ++line) colours.insert(game::rules::paylineDrawing(line)->colour);
   EXPECT_EQ(colours.size(), 19u);
-  EXPECT_EQ(rules::paylineDrawing(1)->colour, 0x00FFFF00u);
-  EXPECT_EQ(rules::paylineDrawing(19)->colour, 0x0000FFFFu);
+  EXPECT_EQ(game::rules::paylineDrawing(1)->colour, 0x00FFFF00u);
+  EXPECT_EQ(game::rules::paylineDrawing(19)->colour, 0x0000FFFFu);
 }

@@ -10,7 +10,7 @@ namespace {
 
 std::array<int, 6> gameScatter() {
   std::array<int, 6> s{};
-  for (int n = 0; n <= 5; ++n) s[std::size_t(n)] = rules::scatterMultiplier(n);
+  for (int n = 0; n <= 5; ++n) s[std::size_t(n)] = game::rules::scatterMultiplier(n);
   return s;
 }
 
@@ -26,22 +26,22 @@ QRect changedArea(const QImage& a, const QImage& b) {
 }  // namespace
 
 TEST_F(ArtTest, PayTablePictureIsPaintedFromTheGamesTables) {
-  const auto base = rules::basePayTable();
+  const auto base = game::rules::basePayTable();
   const QImage game = art::paintPayTable(base, gameScatter());
   EXPECT_EQ(meanDifference(art::payTable(), game), 0.0);
 
   // A changed pay shows in its own box only: the jellyfish's is the first
   // box, K's the second of the lower row, the seahorse's the last.
   const struct {
-    rules::Symbol symbol;
+    game::rules::Symbol symbol;
     QRect box;
-  } cases[] = {{rules::Symbol::Jellyfish, QRect(6, 122, 75, 100)},
-               {rules::Symbol::Seahorse, QRect(322, 226, 75, 100)},
-               {rules::Symbol::K, QRect(85, 226, 75, 100)}};
+  } cases[] = {{game::rules::Symbol::Jellyfish, QRect(6, 122, 75, 100)},
+               {game::rules::Symbol::Seahorse, QRect(322, 226, 75, 100)},
+               {game::rules::Symbol::K, QRect(85, 226, 75, 100)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.symbol));
     for (int column = 0; column < 3; ++column) {
-      std::vector<rules::PayEntry> changed(base.begin(), base.end());
+      std::vector<game::rules::PayEntry> changed(base.begin(), base.end());
       for (auto& e : changed) {
         if (e.symbol != c.symbol) continue;
         int& pay = column == 0 ? e.three : column == 1 ? e.four : e.five;

@@ -59,7 +59,7 @@ std::vector<Damaged> damagedFiles() {
        {{"bank", "0"}, {"currentplayer", "Num"}}, {}},
       {"a name of ten megabytes", "[player1]\nbank=500\ncurrentplayer=" + longName + "\n",
        // The caption is cut to what a title can show; the name is kept whole.
-       QString::fromLatin1(longName.left(ui::kLongestShownText - kCaption.size())),
+       QString::fromLatin1(longName.left(controls::kLongestShownText - kCaption.size())),
        {{"bank", "500"}, {"currentplayer", QString::fromLatin1(longName)}}, {}},
       {"keys and the section given twice", "[player1]\nbank=5\nbank=7\ncurrentplayer=One\ncurrentplayer=Two\n"
        "[player1]\nbank=9\n", "Two", {{"bank", "9"}, {"currentplayer", "Two"}}, {}},

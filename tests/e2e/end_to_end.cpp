@@ -11,7 +11,7 @@ QString gameBinary() { return QStringLiteral(QUELMAR_BINARY); }
 QString scriptedBinary() { return QStringLiteral(QUELMAR_SCRIPTED_BINARY); }
 QString artefacts() { return QStringLiteral(QUELMAR_ARTEFACTS); }
 
-double stopDraw(int stop) { return (stop - 0.5) / rules::kStops; }
+double stopDraw(int stop) { return (stop - 0.5) / game::rules::kStops; }
 double cardDraw(int card) { return (card - 0.5) / 4.0; }
 
 QString drawList(std::initializer_list<double> draws) {

@@ -52,5 +52,5 @@ int main(int argc, char** argv) {
   std::deque<double> draws;
   if (!parseDraws(std::getenv("QUELMAR_DRAWS"), draws)) return 2;
   ScriptedDraws random(std::move(draws));
-  return runOnDesktop(argc, argv, random);
+  return ui::runOnDesktop(argc, argv, random);
 }

@@ -18,20 +18,20 @@ constexpr qint64 kInvested = 60000, kWager = 100000, kTotal = 50000, kBank = 100
 // The first stops, in order, whose game pays at one coin on twenty lines
 // without a feature; the rules are tested on their own.
 struct KnownWin {
-  std::array<int, rules::kReels> stops{};
+  std::array<int, game::rules::kReels> stops{};
   qint64 win = 0;
 };
 
 KnownWin firstPayingGame() {
   for (int n = 0;; ++n) {
     KnownWin game;
-    for (int reel = 0, rest = n; reel < rules::kReels; ++reel, rest /= rules::kStops)
-      game.stops[static_cast<std::size_t>(reel)] = rest % rules::kStops + 1;
-    rules::ReelOutcome outcome;
+    for (int reel = 0, rest = n; reel < game::rules::kReels; ++reel, rest /= game::rules::kStops)
+      game.stops[static_cast<std::size_t>(reel)] = rest % game::rules::kStops + 1;
+    game::rules::ReelOutcome outcome;
     std::int16_t trigger = 0;
-    rules::resolveBaseGame(game.stops, outcome, trigger);
-    rules::Win win;
-    rules::evaluateBaseGame(outcome, 1, kLines, win.record());
+    game::rules::resolveBaseGame(game.stops, outcome, trigger);
+    game::rules::Win win;
+    game::rules::evaluateBaseGame(outcome, 1, kLines, win.record());
     if (trigger < 2 && win.spinWin > 0) {
       game.win = win.spinWin;
       return game;
@@ -162,18 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
 // The stops that win the feature, and what the whole feature pays at one
 // coin on twenty lines: the winning game's pay and fifteen free games.
 struct KnownFeature {
-  static constexpr std::array<int, rules::kReels> kStops{20, 3, 3, 3, 9};
+  static constexpr std::array<int, game::rules::kReels> kStops{20, 3, 3, 3, 9};
   qint64 total = 0;
 };
 
 KnownFeature featureAtOneCoin() {
-  rules::ReelOutcome outcome;
+  game::rules::ReelOutcome outcome;
   std::int16_t trigger = 0;
-  rules::resolveBaseGame(KnownFeature::kStops, outcome, trigger);
+  game::rules::resolveBaseGame(KnownFeature::kStops, outcome, trigger);
   EXPECT_EQ(trigger, 2) << "these stops no longer win the feature";
-  rules::Win win;
-  rules::evaluateBaseGame(outcome, 1, kLines, win.record());
-  return {win.spinWin + rules::freeGamesStillToPay(outcome.reelStop, 1, kLines, 0)};
+  game::rules::Win win;
+  game::rules::evaluateBaseGame(outcome, 1, kLines, win.record());
+  return {win.spinWin + game::rules::freeGamesStillToPay(outcome.reelStop, 1, kLines, 0)};
 }
 
 class Feature : public Scripted {

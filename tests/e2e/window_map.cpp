@@ -52,7 +52,7 @@ QPoint clickPointIn(const QWidget& top, const QString& name) {
 
 struct WindowMap::Built {
   platform::VirtualPlatform vp;
-  quelm window{vp.platform()};
+  ui::quelm window{vp.platform()};
   windows::frmquelmoptions options{window.context()};
   windows::quelmpays pays{window.context()};
   windows::aboutquelm about{window.context()};

@@ -78,14 +78,14 @@ inline constexpr std::array<int, 5> kFeature{20, 3, 3, 3, 9};  // pays 5, one cl
 // out with the rules' outcome and evaluation alone.
 inline std::array<std::int32_t, 16> freeGamePays(const std::array<int, 5>& stops, int betPerLine = 1,
                                                  int linesPlayed = 20) {
-  rules::ReelOutcome o;
+  game::rules::ReelOutcome o;
   std::int16_t trigger = 0;
-  rules::resolveBaseGame(stops, o, trigger);
+  game::rules::resolveBaseGame(stops, o, trigger);
   std::array<std::int32_t, 16> pays{};
-  for (int n = 1; n <= rules::kFreeGames; ++n) {
-    rules::resolveFreeGame(n, o, trigger);
-    rules::Win win;
-    rules::evaluateFreeGame(o, betPerLine, linesPlayed, win.record());
+  for (int n = 1; n <= game::rules::kFreeGames; ++n) {
+    game::rules::resolveFreeGame(n, o, trigger);
+    game::rules::Win win;
+    game::rules::evaluateFreeGame(o, betPerLine, linesPlayed, win.record());
     pays[static_cast<std::size_t>(n)] = win.spinWin;
   }
   return pays;

@@ -47,7 +47,7 @@ TEST_F(BaseGameTest, ALosingGame) {
 struct WinCase {
   std::array<int, 5> stops;
   int win;
-  QByteArray SoundBank::*sound;
+  QByteArray state::SoundBank::*sound;
   bool clamsAnimate;
 };
 class AWinningGame : public BaseGameTable<WinCase> {};
@@ -75,12 +75,13 @@ TEST_P(AWinningGame, IsCreditedAndHandedToTheWinDisplay) {
   EXPECT_TRUE(roundEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, AWinningGame,
-                         ::testing::Values(WinCase{{1, 9, 1, 5, 7}, 205, &SoundBank::sndWave106, true},  // five clams
-                                           WinCase{{1, 1, 6, 1, 5}, 10, &SoundBank::sndWave101, false}),
-                         [](const auto& info) {
-                           return (info.param.clamsAnimate ? "ClamsPay" : "ALinePays") + std::to_string(info.param.win);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Wins, AWinningGame,
+    ::testing::Values(WinCase{{1, 9, 1, 5, 7}, 205, &state::SoundBank::sndWave106, true},  // five clams
+                      WinCase{{1, 1, 6, 1, 5}, 10, &state::SoundBank::sndWave101, false}),
+    [](const auto& info) {
+      return (info.param.clamsAnimate ? "ClamsPay" : "ALinePays") + std::to_string(info.param.win);
+    });
 
 struct CreditCase {
   int payline, play, bank;

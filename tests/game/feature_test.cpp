@@ -132,9 +132,9 @@ TEST_P(AWholeFeature, PlaysFifteenFreeGamesAndCreditsItsTotalOnce) {
     EXPECT_FALSE(on(timer)) << timer;
   for (int n = 1; n <= 15; ++n) EXPECT_FALSE(c().flasher[n]->isVisible()) << n;
   EXPECT_EQ(c().PANELBANK->caption(), QString::number(980 + total));
-  EXPECT_EQ(c().Lblcredit->caption(), QString::fromStdString(rules::moneyDisplay(980 + total)));
+  EXPECT_EQ(c().Lblcredit->caption(), QString::fromStdString(game::rules::moneyDisplay(980 + total)));
   EXPECT_EQ(c().LABWIN->caption(), QString::number(total));
-  EXPECT_EQ(c().lblwin->caption(), QString::fromStdString(rules::moneyDisplay(total)));
+  EXPECT_EQ(c().lblwin->caption(), QString::fromStdString(game::rules::moneyDisplay(total)));
 
   // Nothing more happens.
   vp.time.advance(10000);

@@ -23,7 +23,7 @@ struct FailureCase {
 class AFailureInTheRound : public BaseGameTable<FailureCase> {
  protected:
   // The next request for this sound fails; the hook is gone once it has.
-  void failOnce(QByteArray SoundBank::*wave) {
+  void failOnce(QByteArray state::SoundBank::*wave) {
     vp.sound.onPlay = [this, wave](const QByteArray& asked) {
       if (asked != w().sounds.*wave) return;
       vp.sound.onPlay = nullptr;
@@ -45,30 +45,30 @@ class AFailureInTheRound : public BaseGameTable<FailureCase> {
       case Where::ReelStop:
         start({{"bank", 100}});
         stops(kLosing);
-        failOnce(&SoundBank::sndWave114);
+        failOnce(&state::SoundBank::sndWave114);
         bet(1);
         break;
       case Where::WinSound:
         start({{"bank", 100}});
         stops(kWinsTen);
-        failOnce(&SoundBank::sndWave101);
+        failOnce(&state::SoundBank::sndWave101);
         bet(1);
         break;
       case Where::Collect:
         openGambleOnAWin();
-        failOnce(&SoundBank::sndWave102);
+        failOnce(&state::SoundBank::sndWave102);
         click("cancelbet");
         break;
       case Where::LostPick:
         openGambleOnAWin();
-        failOnce(&SoundBank::sndWave113);
+        failOnce(&state::SoundBank::sndWave113);
         vp.random.script = {(2 - 0.5) / 4.0};  // a black card
         click("betred");
         break;
       case Where::FeatureClose:
         start(kAtTheCap);
         stops(kFeature);
-        failOnce(&SoundBank::sndWave104);
+        failOnce(&state::SoundBank::sndWave104);
         bet(1);
         // Looked at as the failed close returns: no later tick closes it again.
         vp.time.runUntil([this] { return vp.sound.onPlay == nullptr; }, 10 * 60 * 1000);

@@ -7,7 +7,7 @@
 
 #include "game/rules/checked.hpp"
 
-namespace rules {
+namespace game::rules {
 namespace {
 
 using S = Symbol;
@@ -230,4 +230,4 @@ TEST(CheckedAdd, SkipsAnAdditionThatWouldLeaveThirtyTwoBits) {
 }
 
 }  // namespace
-}  // namespace rules
+}  // namespace game::rules

@@ -20,11 +20,11 @@ TEST(CardFromDraw, FourEqualQuarters) {
       {0.0, 1},  {0.2499999, 1}, {0.25, 2}, {0.4999999, 2}, {0.5, 3},
       {0.7499999, 3}, {0.75, 4}, {std::nextafter(1.0, 0.0), 4},
   };
-  for (auto [u, card] : cases) EXPECT_EQ(rules::cardFromDraw(u), card) << u;
+  for (auto [u, card] : cases) EXPECT_EQ(gamble::rules::cardFromDraw(u), card) << u;
 }
 
 TEST(CardPick, WinsFactorAndSound) {
-  using rules::CardPick;
+  using gamble::rules::CardPick;
   struct Case {
     CardPick pick;
     std::array<bool, 5> winsOn;  // [card], cards 1 hearts, 2 clubs, 3 diamonds, 4 spades
@@ -41,9 +41,10 @@ TEST(CardPick, WinsFactorAndSound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.pick.kind << " suit " << c.pick.suit);
-    for (int card = 1; card <= rules::kCards; ++card) EXPECT_EQ(rules::pickWins(c.pick, card), c.winsOn[card]) << card;
-    EXPECT_EQ(rules::pickFactor(c.pick), c.factor);
-    EXPECT_EQ(rules::pickWinSound(c.pick), c.sound);
+    for (int card = 1; card <= gamble::rules::kCards; ++card)
+      EXPECT_EQ(gamble::rules::pickWins(c.pick, card), c.winsOn[card]) << card;
+    EXPECT_EQ(gamble::rules::pickFactor(c.pick), c.factor);
+    EXPECT_EQ(gamble::rules::pickWinSound(c.pick), c.sound);
   }
 }
 
@@ -57,7 +58,7 @@ TEST(Stake, OpeningStakesTheFeatureTotalWhenThereIsOne) {
       {0, 0, 0},  // a feature that won nothing
       {150, 2400, 2400},
   };
-  for (const Case& c : cases) EXPECT_EQ(rules::openingStake(c.spinWin, c.lastFeatureWin), c.stake);
+  for (const Case& c : cases) EXPECT_EQ(gamble::rules::openingStake(c.spinWin, c.lastFeatureWin), c.stake);
 }
 
 TEST(Stake, AMultiplicationThatWouldOverflowIsSkipped) {
@@ -79,9 +80,9 @@ TEST(Stake, AMultiplicationThatWouldOverflowIsSkipped) {
   };
   for (const Case& c : cases) {
     std::int32_t stake = c.stake;
-    EXPECT_EQ(rules::multiplyStake(stake, c.factor), c.done) << c.stake << " x " << c.factor;
+    EXPECT_EQ(gamble::rules::multiplyStake(stake, c.factor), c.done) << c.stake << " x " << c.factor;
     EXPECT_EQ(stake, c.after) << c.stake << " x " << c.factor;
-    EXPECT_EQ(rules::checkedTimes(c.stake, c.factor).has_value(), c.done);
+    EXPECT_EQ(gamble::rules::checkedTimes(c.stake, c.factor).has_value(), c.done);
   }
 }
 
@@ -94,8 +95,8 @@ TEST(Stake, CollectAfterWonColourPicks) {
     std::int32_t bank = 1000 - s;  // the stake already left the credit
     std::int32_t totalWon = 5000;
     std::int32_t stake = s;
-    for (int i = 0; i < k; ++i) ASSERT_TRUE(rules::multiplyStake(stake, 2));
-    rules::collectStake(bank, totalWon, stake, s);
+    for (int i = 0; i < k; ++i) ASSERT_TRUE(gamble::rules::multiplyStake(stake, 2));
+    gamble::rules::collectStake(bank, totalWon, stake, s);
     EXPECT_EQ(bank, 1000 - s + s * (1 << k));
     EXPECT_EQ(totalWon, 5000 + s * ((1 << k) - 1));
   }
@@ -103,9 +104,9 @@ TEST(Stake, CollectAfterWonColourPicks) {
 
 TEST(Stake, ASuitAndAColourWinPayEightTimes) {
   std::int32_t bank = 0, totalWon = 0, stake = 25;
-  rules::multiplyStake(stake, 4);
-  rules::multiplyStake(stake, 2);
-  rules::collectStake(bank, totalWon, stake, 25);
+  gamble::rules::multiplyStake(stake, 4);
+  gamble::rules::multiplyStake(stake, 2);
+  gamble::rules::collectStake(bank, totalWon, stake, 25);
   EXPECT_EQ(bank, 200);
   EXPECT_EQ(totalWon, 175);
 }
@@ -123,7 +124,7 @@ TEST(Stake, EachSumOfCollectIsSkippedOnItsOwnWhenItOverflows) {
   };
   for (const Case& c : cases) {
     std::int32_t bank = c.bank, totalWon = c.totalWon;
-    rules::collectStake(bank, totalWon, c.stake, c.staked);
+    gamble::rules::collectStake(bank, totalWon, c.stake, c.staked);
     EXPECT_EQ(bank, c.bankAfter) << c.bank;
     EXPECT_EQ(totalWon, c.totalWonAfter) << c.totalWon;
   }
@@ -133,7 +134,7 @@ TEST(CardHistory, PositionCountsToTenThenSixToTenForEver) {
   const std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 6, 7, 8, 9, 10, 6, 7, 8, 9, 10, 6};
   std::int16_t pos = 0;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    pos = rules::nextCardHistoryPos(pos);
+    pos = gamble::rules::nextCardHistoryPos(pos);
     EXPECT_EQ(pos, expected[i]) << "pick " << i + 1;
   }
 }
@@ -152,7 +153,7 @@ TEST(CardHistory, StepsByPosition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.p);
-    const rules::HistoryStep step = rules::historyStep(c.p);
+    const gamble::rules::HistoryStep step = gamble::rules::historyStep(c.p);
     EXPECT_EQ(step.rearrange, c.rearrange);
     for (int s = 1; s <= 5; ++s) EXPECT_EQ(step.elementAt[s], c.places[s - 1]) << "place " << s;
     EXPECT_EQ(step.newest, c.newest);
@@ -177,8 +178,8 @@ TEST(CardHistory, StripShowsTheLastFiveCardsOldestFirst) {
     drawn.push_back(card);
     if (drawn.size() > 5) drawn.pop_front();
 
-    pos = rules::nextCardHistoryPos(pos);
-    const rules::HistoryStep step = rules::historyStep(pos);
+    pos = gamble::rules::nextCardHistoryPos(pos);
+    const gamble::rules::HistoryStep step = gamble::rules::historyStep(pos);
     if (step.rearrange)
       for (int s = 1; s <= 5; ++s) placeOf[step.elementAt[s]] = s;
     else
@@ -198,10 +199,11 @@ TEST(CardHistory, StripShowsTheLastFiveCardsOldestFirst) {
 }
 
 TEST(ResultSlide, RunsFromTopTenToTheBottomInAboutSixTenthsOfASecond) {
-  EXPECT_EQ(rules::slideTop(0), 10);
-  EXPECT_EQ(rules::slideTop(rules::kSlideFrames - 1), 4740);
-  for (int f = 1; f < rules::kSlideFrames; ++f) EXPECT_GT(rules::slideTop(f), rules::slideTop(f - 1)) << f;
-  EXPECT_NEAR(rules::kSlideFrames * rules::kSlideFrameMs, 600, 50);
+  EXPECT_EQ(gamble::rules::slideTop(0), 10);
+  EXPECT_EQ(gamble::rules::slideTop(gamble::rules::kSlideFrames - 1), 4740);
+  for (int f = 1; f < gamble::rules::kSlideFrames; ++f)
+    EXPECT_GT(gamble::rules::slideTop(f), gamble::rules::slideTop(f - 1)) << f;
+  EXPECT_NEAR(gamble::rules::kSlideFrames * gamble::rules::kSlideFrameMs, 600, 50);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(ReturnedPercentage, DividesFirstAndRoundsDown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.won) + " of " + std::to_string(c.wagered));
-    EXPECT_EQ(rules::returnedPercentage(c.won, c.wagered), c.shown);
+    EXPECT_EQ(windows::rules::returnedPercentage(c.won, c.wagered), c.shown);
   }
 }
 
@@ -55,29 +55,29 @@ TEST(WinningLosing, StaysInside32Bits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bank) + " - " + std::to_string(c.invested));
-    EXPECT_EQ(rules::winningLosing(c.bank, c.invested), c.shown);
+    EXPECT_EQ(windows::rules::winningLosing(c.bank, c.invested), c.shown);
   }
 }
 
 TEST(StatisticsTexts, EachCaptionWithItsFigure) {
-  const auto texts = rules::statisticsTexts({.gamesPlayed = 12, .totalWagered = 100, .totalWon = 29, .bank = -150,
-                                             .amountInvested = 2000});
-  EXPECT_EQ(texts[rules::Games], "Games Played            12");
-  EXPECT_EQ(texts[rules::Wagered], "Total Wagered           100");
-  EXPECT_EQ(texts[rules::Won], "Total Won                   29");
-  EXPECT_EQ(texts[rules::WinLose], "Winning/Losing           -2150");
-  EXPECT_EQ(texts[rules::Returned], "Returned To Player     % 28");
-  EXPECT_EQ(texts[rules::Invested], "Total Invested             2000");
+  const auto texts = windows::rules::statisticsTexts(
+      {.gamesPlayed = 12, .totalWagered = 100, .totalWon = 29, .bank = -150, .amountInvested = 2000});
+  EXPECT_EQ(texts[windows::rules::Games], "Games Played            12");
+  EXPECT_EQ(texts[windows::rules::Wagered], "Total Wagered           100");
+  EXPECT_EQ(texts[windows::rules::Won], "Total Won                   29");
+  EXPECT_EQ(texts[windows::rules::WinLose], "Winning/Losing           -2150");
+  EXPECT_EQ(texts[windows::rules::Returned], "Returned To Player     % 28");
+  EXPECT_EQ(texts[windows::rules::Invested], "Total Invested             2000");
 }
 
 TEST(StatisticsTexts, AFigureThatCannotBeWorkedOutLeavesOnlyItsLine) {
   // Games by hand without a wager, and a credit far below what went in.
-  const auto texts = rules::statisticsTexts({.gamesPlayed = 3, .totalWagered = 0, .totalWon = 5, .bank = kMin,
+  const auto texts = windows::rules::statisticsTexts({.gamesPlayed = 3, .totalWagered = 0, .totalWon = 5, .bank = kMin,
                                              .amountInvested = 10});
-  EXPECT_EQ(texts[rules::Returned], std::nullopt);
-  EXPECT_EQ(texts[rules::WinLose], std::nullopt);
-  EXPECT_EQ(texts[rules::Games], "Games Played            3");
-  EXPECT_EQ(texts[rules::Won], "Total Won                   5");
+  EXPECT_EQ(texts[windows::rules::Returned], std::nullopt);
+  EXPECT_EQ(texts[windows::rules::WinLose], std::nullopt);
+  EXPECT_EQ(texts[windows::rules::Games], "Games Played            3");
+  EXPECT_EQ(texts[windows::rules::Won], "Total Won                   5");
 }
 
 TEST(PlayerName, FromOneToTwentyOneCharactersAsTyped) {
@@ -89,33 +89,34 @@ TEST(PlayerName, FromOneToTwentyOneCharactersAsTyped) {
   };
   struct Case {
     std::u16string name;
-    rules::NameVerdict verdict;
+    windows::rules::NameVerdict verdict;
   };
   const Case cases[] = {
-      {u"", rules::NameVerdict::NothingEntered},
-      {u" ", rules::NameVerdict::Accepted},
-      {u"     ", rules::NameVerdict::Accepted},
-      {u"x", rules::NameVerdict::Accepted},
-      {times(u"a", 21), rules::NameVerdict::Accepted},
-      {times(u"a", 22), rules::NameVerdict::TooLong},
-      {times(u"\u00e9", 21), rules::NameVerdict::Accepted},
-      {times(emoji, 21), rules::NameVerdict::Accepted},
-      {times(emoji, 22), rules::NameVerdict::TooLong},
-      {times(u"a", 20) + emoji, rules::NameVerdict::Accepted},
+      {u"", windows::rules::NameVerdict::NothingEntered},
+      {u" ", windows::rules::NameVerdict::Accepted},
+      {u"     ", windows::rules::NameVerdict::Accepted},
+      {u"x", windows::rules::NameVerdict::Accepted},
+      {times(u"a", 21), windows::rules::NameVerdict::Accepted},
+      {times(u"a", 22), windows::rules::NameVerdict::TooLong},
+      {times(u"\u00e9", 21), windows::rules::NameVerdict::Accepted},
+      {times(emoji, 21), windows::rules::NameVerdict::Accepted},
+      {times(emoji, 22), windows::rules::NameVerdict::TooLong},
+      {times(u"a", 20) + emoji, windows::rules::NameVerdict::Accepted},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.size());
-    EXPECT_EQ(rules::judgeName(c.name), c.verdict);
+    EXPECT_EQ(windows::rules::judgeName(c.name), c.verdict);
   }
 }
 
 TEST(ReelSpeedChoice, OnlyTheFiveOfferedSpeedsHaveAChoice) {
   const std::pair<std::int16_t, int> offered[] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {10, 4}};
   for (const auto& [speed, choice] : offered) {
-    EXPECT_EQ(rules::reelSpeedChoice(speed), choice) << speed;
-    EXPECT_EQ(rules::kReelSpeedChoices[choice], speed) << choice;
+    EXPECT_EQ(windows::rules::reelSpeedChoice(speed), choice) << speed;
+    EXPECT_EQ(windows::rules::kReelSpeedChoices[choice], speed) << choice;
   }
-  for (std::int16_t other : {0, -1, 3, 5, 9, 11}) EXPECT_EQ(rules::reelSpeedChoice(other), std::nullopt) << other;
+  for (std::int16_t other : {0, -1, 3, 5, 9, 11})
+    EXPECT_EQ(windows::rules::reelSpeedChoice(other), std::nullopt) << other;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/rules/feature.hpp"
 #include "tests/support/plain_rules.hpp"
 
-namespace rules {
+namespace game::rules {
 namespace {
 
 using plain::gridOf;
@@ -129,4 +129,4 @@ TEST(Oracle, FreeGamesStillToPayAfterEachPointOfAFeature) {
 }
 
 }  // namespace
-}  // namespace rules
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace rules {
+namespace game::rules {
 namespace {
 
 using S = Symbol;
@@ -236,4 +236,4 @@ TEST(FreeOutcome, RejectsGamesOutsideTheFeature) {
 }
 
 }  // namespace
-}  // namespace rules
+}  // namespace game::rules

@@ -18,16 +18,16 @@ constexpr double kCritical = 70.0;
 constexpr int kPerStop = 2000;
 
 double chiSquareOfStops(platform::Random& random) {
-  std::array<int, rules::kStops + 1> counts{};
-  const int n = kPerStop * rules::kStops;
+  std::array<int, game::rules::kStops + 1> counts{};
+  const int n = kPerStop * game::rules::kStops;
   for (int i = 0; i < n; ++i) {
     const double u = random.draw();
     EXPECT_GE(u, 0.0);
     EXPECT_LT(u, 1.0);
-    ++counts[rules::stopFromDraw(u)];
+    ++counts[game::rules::stopFromDraw(u)];
   }
   double chi = 0;
-  for (int stop = 1; stop <= rules::kStops; ++stop) {
+  for (int stop = 1; stop <= game::rules::kStops; ++stop) {
     const double d = counts[stop] - kPerStop;
     chi += d * d / kPerStop;
   }
@@ -48,10 +48,10 @@ TEST(ClockSeededRandom, StopsStayUniformWithTheClockFrozen) {
 // point is about 30.7. A tenth too many of one card at this size gives about 130.
 double chiSquareOfCards(platform::Random& random) {
   constexpr int kPerCard = 10000;
-  std::array<int, rules::kCards + 1> counts{};
-  for (int i = 0; i < kPerCard * rules::kCards; ++i) ++counts[rules::cardFromDraw(random.draw())];
+  std::array<int, gamble::rules::kCards + 1> counts{};
+  for (int i = 0; i < kPerCard * gamble::rules::kCards; ++i) ++counts[gamble::rules::cardFromDraw(random.draw())];
   double chi = 0;
-  for (int card = 1; card <= rules::kCards; ++card) {
+  for (int card = 1; card <= gamble::rules::kCards; ++card) {
     const double d = counts[card] - kPerCard;
     chi += d * d / kPerCard;
   }
@@ -78,11 +78,11 @@ TEST(ClockSeededRandom, FiveReelsOfASpinDoNotStopAlike) {
   platform::ClockSeededRandom random([] { return std::int64_t{0}; });
   int alike = 0;
   for (int spin = 0; spin < 1000; ++spin) {
-    rules::ReelOutcome o;
+    game::rules::ReelOutcome o;
     std::int16_t trigger = 0;
-    rules::spinBaseGame(o, trigger, [&] { return random.draw(); });
+    game::rules::spinBaseGame(o, trigger, [&] { return random.draw(); });
     bool same = true;
-    for (int reel = 2; reel <= rules::kReels; ++reel) same = same && o.reelStop[reel] == o.reelStop[1];
+    for (int reel = 2; reel <= game::rules::kReels; ++reel) same = same && o.reelStop[reel] == o.reelStop[1];
     alike += same;
   }
   // Chance alone gives all five alike once in 22^4 spins.

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace rules {
+namespace game::rules {
 namespace {
 
 using S = Symbol;
@@ -210,4 +210,4 @@ TEST(PayTables, BaseAndFreeTablesDifferInFourPlacesAndInOrder) {
 }
 
 }  // namespace
-}  // namespace rules
+}  // namespace game::rules

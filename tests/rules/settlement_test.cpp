@@ -15,7 +15,7 @@ TEST(WinTierSound, ChosenByTheWinInCoins) {
       {201, 106}, {300, 106}, {301, 107}, {450, 107}, {451, 108}, {600, 108},
       {601, 109}, {1000, 109}, {1001, 111}, {std::numeric_limits<std::int32_t>::max(), 111},
   };
-  for (auto [win, sound] : cases) EXPECT_EQ(rules::winTierSound(win), sound) << win;
+  for (auto [win, sound] : cases) EXPECT_EQ(game::rules::winTierSound(win), sound) << win;
 }
 
 TEST(PayoutCap, RatioAndDiscard) {
@@ -38,11 +38,11 @@ TEST(PayoutCap, RatioAndDiscard) {
       {-2000, 1, 1000, 2, -120, false},
   };
   for (const Case& c : cases) {
-    const double ratio = rules::payoutCapRatio(c.totalWon, c.bet, c.totalWagered);
+    const double ratio = game::rules::payoutCapRatio(c.totalWon, c.bet, c.totalWagered);
     EXPECT_DOUBLE_EQ(ratio, c.ratio) << c.totalWon << "/" << c.totalWagered;
-    EXPECT_EQ(rules::payoutCapDiscards(c.featureTrigger, ratio), c.discard);
+    EXPECT_EQ(game::rules::payoutCapDiscards(c.featureTrigger, ratio), c.discard);
   }
-  EXPECT_EQ(rules::payoutCapRatio(1000, 1, 1200), 150.0);
+  EXPECT_EQ(game::rules::payoutCapRatio(1000, 1, 1200), 150.0);
 }
 
 TEST(CountUpStep, BandBoundaries) {
@@ -101,7 +101,7 @@ TEST(FeatureClose, CreditsTheTotalOnceAndCountsEachCoinOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::int32_t bank = c.bank, totalWon = c.totalWon;
-    rules::creditFeatureTotal(bank, totalWon, c.featureTotal, c.payCounted);
+    game::rules::creditFeatureTotal(bank, totalWon, c.featureTotal, c.payCounted);
     EXPECT_EQ(bank, c.bankAfter);
     EXPECT_EQ(totalWon, c.totalWonAfter);
   }

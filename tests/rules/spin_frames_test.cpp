@@ -6,8 +6,8 @@
 
 namespace {
 
-using rules::ReelTops;
-using rules::SpinFrame;
+using game::rules::ReelTops;
+using game::rules::SpinFrame;
 
 struct Spin {
   std::vector<SpinFrame> frames;
@@ -20,11 +20,11 @@ struct Spin {
 Spin spin(const ReelTops& target, int speed) {
   Spin s;
   ReelTops now{};
-  rules::spinFrames(
+  game::rules::spinFrames(
       target, speed,
       [&](const SpinFrame& f) {
         s.frames.push_back(f);
-        for (int r = 1; r <= rules::kReels; ++r)
+        for (int r = 1; r <= game::rules::kReels; ++r)
           if (f.moves(r)) now[r] = f.top[r];
         s.after.push_back(now);
       },
@@ -36,14 +36,18 @@ Spin spin(const ReelTops& target, int speed) {
 }
 
 ReelTops tops(int s1, int s2, int s3, int s4, int s5) {
-  return {0, rules::targetTop(s1), rules::targetTop(s2), rules::targetTop(s3), rules::targetTop(s4),
-          rules::targetTop(s5)};
+  return {0,
+          game::rules::targetTop(s1),
+          game::rules::targetTop(s2),
+          game::rules::targetTop(s3),
+          game::rules::targetTop(s4),
+          game::rules::targetTop(s5)};
 }
 
 TEST(SpinFrames, ASpeedOutsideTheFiveIsTheNearestOfThem) {
   const std::pair<int, int> cases[] = {{-7, 1}, {0, 1},  {1, 1},  {2, 2},  {3, 2},   {4, 4},     {5, 4},
                                        {6, 4},  {7, 8},  {8, 8},  {9, 8},  {10, 10}, {11, 10}, {32767, 10}};
-  for (auto [stored, used] : cases) EXPECT_EQ(rules::allowedReelSpeed(stored), used) << stored;
+  for (auto [stored, used] : cases) EXPECT_EQ(game::rules::allowedReelSpeed(stored), used) << stored;
 }
 
 TEST(SpinFrames, PhasesHaveTheirFramesAndPausesAtEverySpeed) {
@@ -55,7 +59,7 @@ TEST(SpinFrames, PhasesHaveTheirFramesAndPausesAtEverySpeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.speed);
     const Spin s = spin(target, c.speed);
-    const int phase1 = (target[1] - rules::kSpinStart) / rules::spinStep(c.speed) + 1;
+    const int phase1 = (target[1] - game::rules::kSpinStart) / game::rules::spinStep(c.speed) + 1;
     ASSERT_EQ(s.landed, (std::vector<int>{1, 2, 3, 4, 5}));
     std::vector<std::size_t> expectedLandings;
     for (int k = 0; k < 5; ++k) expectedLandings.push_back(static_cast<std::size_t>(phase1 + k * c.stoppingPhaseFrames));
@@ -135,13 +139,13 @@ TEST(SpinFrames, AStoredSpeedOutsideTheFiveRunsAsItsNearest) {
   EXPECT_EQ(spin(target, 3).after, spin(target, 2).after);
   EXPECT_EQ(spin(target, 0).after, spin(target, 1).after);
   EXPECT_EQ(spin(target, 500).after, spin(target, 10).after);
-  EXPECT_EQ(rules::spinPauseTotal(target, 500), rules::spinPauseTotal(target, 10));
+  EXPECT_EQ(game::rules::spinPauseTotal(target, 500), game::rules::spinPauseTotal(target, 10));
 }
 
 TEST(SpinFrames, PauseTotalIsTheSumOfTheFramePauses) {
   // Stop 1 at speed 1: 31 frames of 14 ms, ten each of 16, 18, 19 and 20 ms,
   // thirteen of 10 ms.
-  EXPECT_EQ(rules::spinPauseTotal(tops(1, 1, 1, 1, 1), 1), 31 * 14 + 10 * (16 + 18 + 19 + 20) + 13 * 10);
+  EXPECT_EQ(game::rules::spinPauseTotal(tops(1, 1, 1, 1, 1), 1), 31 * 14 + 10 * (16 + 18 + 19 + 20) + 13 * 10);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ Player::Player(const Config& config)
     report_.value += game.pay + game.featurePay;
     if (onSettled) onSettled(game);
   };
-  window_ = std::make_unique<quelm>(vp_->platform());
+  window_ = std::make_unique<ui::quelm>(vp_->platform());
   offerDraws({});
   window_->Form_Load();
   keepHidden();
@@ -245,7 +245,7 @@ void Player::optionsStep() {
 
 void Player::waitOutFeature() {
   offerDraws({});
-  const GameState& s = window_->state;
+  const state::GameState& s = window_->state;
   if (!vp_->time.runUntil([&s] { return !s.featureWon(); }, kFeatureLimitMs)) {
     fault("the feature did not close within " + std::to_string(kFeatureLimitMs / 60000) + " minutes");
     return;
@@ -413,7 +413,7 @@ void Player::waitAWhile() {
 // ---------------------------------------------------------------- helpers
 
 bool Player::roundBack() const {
-  const GameState& s = window_->state;
+  const state::GameState& s = window_->state;
   bool back = s.keyShortcutOn && !s.roundLocked && !s.gameUnderWay && button(QStringLiteral("COINSIN"))->isEnabled();
   for (int i = 1; i <= 6; ++i) back = back && button(indexed("play", i))->isEnabled();
   for (int i = 1; i <= 5; ++i) back = back && button(indexed("payline", i))->isEnabled();
@@ -421,11 +421,11 @@ bool Player::roundBack() const {
 }
 
 void Player::checkRoundAfterGame(const std::string& action, std::int64_t startedAt) {
-  const GameState& s = window_->state;
+  const state::GameState& s = window_->state;
   // The game's own pauses: the spin and, when it wins the feature, the
   // lead-in's pause. Whatever held the round past them is a fault.
   const std::int64_t own =
-      rules::spinPauseTotal(s.outcome.reelTargetTop, s.record.reelSpeed) + (s.featureWon() ? kFeaturePauseMs : 0);
+      game::rules::spinPauseTotal(s.outcome.reelTargetTop, s.record.reelSpeed) + (s.featureWon() ? kFeaturePauseMs : 0);
   const std::int64_t held = vp_->time.now() - startedAt;
   if (held > own)
     fault(action + ": the round was held " + std::to_string(held) + " ms, the game's own pauses take " +
@@ -499,7 +499,7 @@ double Player::uniform() {
 int Player::below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
 void Player::check(const std::string& action) {
-  const GameState& s = window_->state;
+  const state::GameState& s = window_->state;
   const std::string diff = books_.check(
       {s.record.bank, s.record.amountInvested, s.record.totalWon, s.record.totalWagered, s.record.gamesPlayed});
   if (!diff.empty()) fault(action + ": " + diff);

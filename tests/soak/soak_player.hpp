@@ -17,7 +17,9 @@
 class QAbstractButton;
 class QString;
 class QAction;
+namespace ui {
 class quelm;
+}
 namespace platform {
 struct VirtualPlatform;
 }
@@ -120,7 +122,7 @@ class Player {
   Books books_;
   std::mt19937_64 rng_;
   std::unique_ptr<platform::VirtualPlatform> vp_;
-  std::unique_ptr<quelm> window_;
+  std::unique_ptr<ui::quelm> window_;
   std::vector<double> offered_;
   int drawsBefore_ = 0;
   int lastBetPerLine_ = 0;

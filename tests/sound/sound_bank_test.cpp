@@ -116,7 +116,7 @@ TEST(SoundBankResources, FeatureMusicFlowsAcrossItsLoopPoint) {
 }
 
 TEST(SoundBank, LoadFillsEveryBufferWithItsResource) {
-  SoundBank bank;
+  state::SoundBank bank;
   bank.load();
   const std::pair<int, const QByteArray*> buffers[] = {
       {101, &bank.sndWave101}, {102, &bank.sndWave102}, {103, &bank.sndWave103}, {104, &bank.sndWave104},
@@ -142,23 +142,23 @@ TEST(SoundBank, LoadFillsEveryBufferWithItsResource) {
 // buffer; a number that names no sound falls to the largest win, as the
 // win sounds always did.
 TEST(SoundBank, WaveGivesTheBufferOfItsNumber) {
-  SoundBank bank;
+  state::SoundBank bank;
   bank.load();
-  const std::pair<Sound, const QByteArray*> cases[] = {
-      {Sound::StartUp, &bank.sndWave101},
-      {Sound::Collect, &bank.sndWave102},
-      {Sound::FeatureEnd, &bank.sndWave104},
-      {Sound::LargestWin, &bank.sndWave111},
-      {Sound::FeatureWon, &bank.sndWave112},
-      {Sound::Refused, &bank.sndWave113},
-      {Sound::ReelStop, &bank.sndWave114},
-      {Sound::FeatureMusic, &bank.sndWave116},
-      {Sound::Click, &bank.sndWave117},
-      {static_cast<Sound>(103), &bank.sndWave103},
-      {static_cast<Sound>(109), &bank.sndWave109},
-      {static_cast<Sound>(0), &bank.sndWave111},
-      {static_cast<Sound>(110), &bank.sndWave111},
-      {static_cast<Sound>(115), &bank.sndWave111},
+  const std::pair<state::Sound, const QByteArray*> cases[] = {
+      {state::Sound::StartUp, &bank.sndWave101},
+      {state::Sound::Collect, &bank.sndWave102},
+      {state::Sound::FeatureEnd, &bank.sndWave104},
+      {state::Sound::LargestWin, &bank.sndWave111},
+      {state::Sound::FeatureWon, &bank.sndWave112},
+      {state::Sound::Refused, &bank.sndWave113},
+      {state::Sound::ReelStop, &bank.sndWave114},
+      {state::Sound::FeatureMusic, &bank.sndWave116},
+      {state::Sound::Click, &bank.sndWave117},
+      {static_cast<state::Sound>(103), &bank.sndWave103},
+      {static_cast<state::Sound>(109), &bank.sndWave109},
+      {static_cast<state::Sound>(0), &bank.sndWave111},
+      {static_cast<state::Sound>(110), &bank.sndWave111},
+      {static_cast<state::Sound>(115), &bank.sndWave111},
   };
   for (const auto& [id, buffer] : cases) {
     SCOPED_TRACE(static_cast<int>(id));

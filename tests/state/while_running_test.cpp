@@ -7,7 +7,7 @@
 namespace {
 
 void runThenFail(bool& flag, bool& seenInside) {
-  WhileRunning running(flag);
+  state::WhileRunning running(flag);
   seenInside = flag;
   throw std::runtime_error("failed");
 }
@@ -19,7 +19,7 @@ void runThenFail(bool& flag, bool& seenInside) {
 TEST(WhileRunning, AFlagIsSetInsideAndClearedOnEveryWayOut) {
   bool flag = false;
   {
-    WhileRunning running(flag);
+    state::WhileRunning running(flag);
     EXPECT_TRUE(flag);
   }
   EXPECT_FALSE(flag);
@@ -34,10 +34,10 @@ TEST(WhileRunning, AFlagIsSetInsideAndClearedOnEveryWayOut) {
 TEST(WhileRunning, ACountGoesUpPerScopeAndBackDown) {
   int count = 0;
   {
-    WhileRunning outer(count);
+    state::WhileRunning outer(count);
     EXPECT_EQ(count, 1);
     try {
-      WhileRunning inner(count);
+      state::WhileRunning inner(count);
       EXPECT_EQ(count, 2);
       throw std::runtime_error("failed");
     } catch (const std::runtime_error&) {

@@ -11,9 +11,9 @@
 
 namespace plain {
 
-using rules::kPaylines;
-using rules::kReels;
-using rules::Symbol;
+using game::rules::kPaylines;
+using game::rules::kReels;
+using game::rules::Symbol;
 
 struct Grid {
   // view[reel][row]; wildReel is the walking wild's reel, wildRow its row.
@@ -29,13 +29,13 @@ inline Grid gridOf(const std::array<int, 5>& stops, int freeGame = 0) {
   Grid g;
   for (int reel = 1; reel <= kReels; ++reel) {
     for (int row = 0; row < 3; ++row) {
-      g.view[reel][row] = rules::stripSymbol(reel, stops[reel - 1] + row);
-      g.orca[reel][row] = rules::stripHasOrca(reel, stops[reel - 1] + row);
+      g.view[reel][row] = game::rules::stripSymbol(reel, stops[reel - 1] + row);
+      g.orca[reel][row] = game::rules::stripHasOrca(reel, stops[reel - 1] + row);
     }
   }
   if (freeGame > 0) {
-    g.wildReel = rules::reelOfCell(freeGame);
-    g.wildRow = static_cast<int>(rules::rowOfCell(freeGame));
+    g.wildReel = game::rules::reelOfCell(freeGame);
+    g.wildRow = static_cast<int>(game::rules::rowOfCell(freeGame));
   }
   return g;
 }
@@ -62,13 +62,13 @@ inline Pay pay(const Grid& g, int bet, int lines, bool freeGame) {
     for (int reel = 1; reel <= kReels; ++reel) {
       for (Symbol s : g.view[reel]) clams += s == Symbol::Clam;
     }
-    e.spinWin += rules::scatterMultiplier(clams) * bet * lines;
+    e.spinWin += game::rules::scatterMultiplier(clams) * bet * lines;
   }
   for (int line = 1; line <= lines; ++line) {
-    for (const rules::PayEntry& p : freeGame ? rules::freePayTable() : rules::basePayTable()) {
+    for (const game::rules::PayEntry& p : freeGame ? game::rules::freePayTable() : game::rules::basePayTable()) {
       std::array<bool, kReels + 1> match{};
       for (int reel = 1; reel <= kReels; ++reel) {
-        const int row = static_cast<int>(rules::paylineRow(line, reel));
+        const int row = static_cast<int>(game::rules::paylineRow(line, reel));
         if (reel == g.wildReel) {
           match[reel] = row == g.wildRow;
         } else {

@@ -29,16 +29,16 @@ struct Expected {
 };
 
 constexpr std::int64_t kOwn = -1;
-const char* const kFrame = "ui::CaptionFrame";
-const char* const kLabel = "ui::TextLabel";
-const char* const kOption = "ui::OptionButton";
-const char* const kButton3D = "ui::PictureButton";
+const char* const kFrame = "controls::CaptionFrame";
+const char* const kLabel = "controls::TextLabel";
+const char* const kOption = "controls::OptionButton";
+const char* const kButton3D = "controls::PictureButton";
 
 const Expected kControls[] = {
     {"Framemain", 0, kFrame, "", 0, 120, 9255, 4335, "Quelm Options", Face::Comic, 9.75, true, 0x00FF0000},
     {"lblplayername", 0, kLabel, "Framemain", 240, 360, 3975, 255,
      "Input Player Name                                        Then Enter", Face::Sans, 8.25, false, kOwn},
-    {"player1", 0, "ui::TextBox", "Framemain", 1750, 240, 1455, 375, "", Face::Sans, 8.25, false, kOwn},
+    {"player1", 0, "controls::TextBox", "Framemain", 1750, 240, 1455, 375, "", Face::Sans, 8.25, false, kOwn},
     {"lblcurrentplayer", 0, kLabel, "Framemain", 100, 720, 3375, 300, "", Face::Sans, 8.25, false, 0x000000FF},
     {"machine", 1, kOption, "Framemain", 100, 1200, 1500, 300, " ", Face::Sans, 9.75, false, 0x000000FF},
     {"machine", 2, kOption, "Framemain", 100, 1560, 1500, 300, " ", Face::Sans, 9.75, false, 0x000000FF},
@@ -90,11 +90,11 @@ class OptionsLayoutTest : public SideWindowTest {
 };
 
 QString captionOf(QWidget* widget) {
-  if (auto* label = qobject_cast<ui::TextLabel*>(widget)) return label->caption();
-  if (auto* option = qobject_cast<ui::OptionButton*>(widget)) return option->caption();
-  if (auto* button = qobject_cast<ui::PictureButton*>(widget)) return button->caption();
-  if (auto* frame = qobject_cast<ui::CaptionFrame*>(widget)) return frame->caption();
-  if (auto* box = qobject_cast<ui::TextBox*>(widget)) return box->text();
+  if (auto* label = qobject_cast<controls::TextLabel*>(widget)) return label->caption();
+  if (auto* option = qobject_cast<controls::OptionButton*>(widget)) return option->caption();
+  if (auto* button = qobject_cast<controls::PictureButton*>(widget)) return button->caption();
+  if (auto* frame = qobject_cast<controls::CaptionFrame*>(widget)) return frame->caption();
+  if (auto* box = qobject_cast<controls::TextBox*>(widget)) return box->text();
   return QStringLiteral("?");
 }
 
@@ -124,7 +124,7 @@ TEST_F(OptionsLayoutTest, EveryControlStandsWhereTheDefinitionPutsIt) {
 
 TEST_F(OptionsLayoutTest, TheStatisticsStandOnWhite) {
   for (const char* name : {"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"}) {
-    auto* label = options->control<ui::TextLabel>(name);
+    auto* label = options->control<controls::TextLabel>(name);
     EXPECT_TRUE(label->autoFillBackground()) << name;
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 255)) << name;
   }
@@ -147,7 +147,7 @@ TEST_F(OptionsLayoutTest, TheWindowCutsOffTheRightEndsOfTwoFrames) {
 }
 
 TEST_F(OptionsLayoutTest, NoChoiceIsMadeAndTheMachinesAreNoTabStops) {
-  for (auto* option : options->findChildren<ui::OptionButton*>())
+  for (auto* option : options->findChildren<controls::OptionButton*>())
     EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(options->machine[i]->focusPolicy() & Qt::TabFocus, 0) << i;
   EXPECT_NE(options->player1->focusPolicy() & Qt::TabFocus, 0);

@@ -29,7 +29,7 @@ class OptionsTest : public SideWindowTest {
     store(machine, "games", QString::number(games));
     store(machine, "currentplayer", name);
   }
-  QString statistic(const char* label) { return options()->control<ui::TextLabel>(label)->caption(); }
+  QString statistic(const char* label) { return options()->control<controls::TextLabel>(label)->caption(); }
   QStringList statistics() {
     QStringList texts;
     for (const char* label : {"lblgames", "lblwager", "lbltotalwon", "lblwinlose", "lblreturned", "lblinvested"})
@@ -37,7 +37,7 @@ class OptionsTest : public SideWindowTest {
     return texts;
   }
   QString currentPlayerLabel() { return options()->lblcurrentplayer->caption(); }
-  QString mainCaption() { return ui::plainTitle(w()); }
+  QString mainCaption() { return controls::plainTitle(w()); }
   void select(int machine) { options()->machine[machine]->click(); }
 };
 
@@ -51,17 +51,17 @@ const QStringList kBareAtLoad{"Games Played      ", "Total Wagered     ",      "
 TEST_F(OptionsTest, NothingAtAllHappensWhileAGameOrTheGambleIsUnderWay) {
   struct Guard {
     const char* what;
-    std::function<void(GameState&, ui::MainControls&)> arrange;
+    std::function<void(state::GameState&, controls::MainControls&)> arrange;
   };
   const Guard guards[] = {
-      {"a free game", [](GameState& s, ui::MainControls&) { s.freeGameNumber = 3; }},
-      {"the gamble panel open", [](GameState&, ui::MainControls& c) { c.pandouble->show(); }},
-      {"a base game being played", [](GameState& s, ui::MainControls&) { s.gameUnderWay = true; }},
-      {"a feature won, in its lead-in", [](GameState& s, ui::MainControls&) { s.featureTrigger = 2; }},
+      {"a free game", [](state::GameState& s, controls::MainControls&) { s.freeGameNumber = 3; }},
+      {"the gamble panel open", [](state::GameState&, controls::MainControls& c) { c.pandouble->show(); }},
+      {"a base game being played", [](state::GameState& s, controls::MainControls&) { s.gameUnderWay = true; }},
+      {"a feature won, in its lead-in", [](state::GameState& s, controls::MainControls&) { s.featureTrigger = 2; }},
   };
   for (const Guard& guard : guards) {
     SCOPED_TRACE(guard.what);
-    window = std::make_unique<quelm>(vp.platform());
+    window = std::make_unique<ui::quelm>(vp.platform());
     start();
     vp.settings.writes.clear();
     c().doublebutton->setEnabled(true);
@@ -143,7 +143,7 @@ TEST_F(OptionsTest, ReturnedToPlayerIsRoundedDownAfterDividing) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.shown);
     storeRecord(1, "x", 5, k.wagered, k.won, 0, 0);
-    window = std::make_unique<quelm>(vp.platform());
+    window = std::make_unique<ui::quelm>(vp.platform());
     start();
     openOptions();
     EXPECT_EQ(statistic("lblreturned"), QString::fromLatin1(k.shown));
@@ -266,7 +266,7 @@ TEST_F(OptionsTest, NamesFromOneToTwentyOneCharactersAreTakenAsTyped) {
     vp.settings.values.clear();
     vp.dialogs.shown.clear();
     storeRecord(1, "Old Name", 2, 10, 5, 80, 100);
-    window = std::make_unique<quelm>(vp.platform());
+    window = std::make_unique<ui::quelm>(vp.platform());
     start();
     openOptions();
     const auto writes = vp.settings.writes.size();
@@ -450,7 +450,7 @@ TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
   // The refusal always says why, whether or not this kind was told before.
   ASSERT_EQ(boxes(), told + 1);
   EXPECT_EQ(vp.dialogs.shown.back().title, QStringLiteral("Quelmar"));
-  EXPECT_EQ(vp.dialogs.shown.back().text, failedSaveText(vp.settings.writeFailure()));
+  EXPECT_EQ(vp.dialogs.shown.back().text, game::failedSaveText(vp.settings.writeFailure()));
 
   // Space freed: the record is saved on the way to the other machine.
   vp.settings.failWrites = false;
@@ -486,7 +486,7 @@ TEST_F(OptionsTest, OkSavesTwiceTheSecondTimeWithAUsableSpeed) {
   platform::Platform p = vp.platform();
   platform::Platform withHistory{settings, p.sound, p.display, p.screen, p.pump, p.timers, p.random, p.links,
                                  p.dialogs, p.lifetime};
-  window = std::make_unique<quelm>(withHistory);
+  window = std::make_unique<ui::quelm>(withHistory);
   for (const char* key : {"winroll", "reelspeed", "amountinvested", "wager", "total", "bank", "games"})
     settings.memory.values.insert(QStringLiteral("player2/") + QLatin1String(key), QStringLiteral("0"));
   start();
@@ -555,7 +555,7 @@ TEST_F(OptionsTest, TheScreenSizesSwitchTheDisplayAndPutTheMainWindowInTheCorner
   const QSize size = w().size();
   const auto writes = vp.settings.writes.size();
   struct Case {
-    ui::OptionButton* option;
+    controls::OptionButton* option;
     const char* mode;
   };
   for (const Case& k : {Case{options()->SSOption2, "change 640x480"}, Case{options()->SSOption1, "change 800x600"}}) {
@@ -589,7 +589,7 @@ TEST_F(OptionsTest, AnyCharacterOfANameIsStoredAndReadBackUnchanged) {
   };
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
-    window = std::make_unique<quelm>(onDisk);
+    window = std::make_unique<ui::quelm>(onDisk);
     start();
     openOptions();
     type(options()->player1, name);
@@ -605,7 +605,7 @@ TEST_F(OptionsTest, AnyCharacterOfANameIsStoredAndReadBackUnchanged) {
 
     platform::QtSettingsStore reread(folder.filePath(QStringLiteral("velmora.ini")));
     EXPECT_EQ(reread.readSetting(QStringLiteral("player1"), QStringLiteral("currentplayer")), name);
-    window = std::make_unique<quelm>(onDisk);
+    window = std::make_unique<ui::quelm>(onDisk);
     start();
     EXPECT_EQ(s().record.currentPlayer, name);
     EXPECT_EQ(w().windowHandle()->title(), QStringLiteral("Current Player       ") + name);
@@ -616,13 +616,13 @@ TEST_F(OptionsTest, AHandEditedNameOfMegabytesIsShownInPartAndKeptWhole) {
   // The cut falls inside a character outside the basic plane, which then
   // stays out whole.
   const QString caption = QStringLiteral("Current Player       ");
-  const QString name = QString(ui::kLongestShownText - caption.size() - 1, u'a') + QStringLiteral("\U0001F41F") +
+  const QString name = QString(controls::kLongestShownText - caption.size() - 1, u'a') + QStringLiteral("\U0001F41F") +
                        QString(1 << 20, u'b');
   store(1, "currentplayer", name);
   start();
   EXPECT_EQ(s().record.currentPlayer, name);
   ASSERT_NE(w().windowHandle(), nullptr);
-  EXPECT_EQ(w().windowHandle()->title(), (caption + name).left(ui::kLongestShownText - 1));
+  EXPECT_EQ(w().windowHandle()->title(), (caption + name).left(controls::kLongestShownText - 1));
 
   openOptions();
   ASSERT_NE(options(), nullptr);
@@ -638,7 +638,7 @@ TEST_F(OptionsTest, AHandEditedNameOfMegabytesIsShownInPartAndKeptWhole) {
   for (const auto& control : shown) {
     SCOPED_TRACE(control.control);
     EXPECT_TRUE(control.caption.contains(name, Qt::CaseInsensitive));
-    EXPECT_LE(control.shown.size(), ui::kLongestShownText);
+    EXPECT_LE(control.shown.size(), controls::kLongestShownText);
     EXPECT_TRUE(control.caption.startsWith(control.shown));
   }
 }

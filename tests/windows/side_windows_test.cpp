@@ -70,8 +70,8 @@ TEST_F(SideWindowsTest, TheAboutWindowNamesTheProgramAndOpensInTheCorner) {
   ASSERT_NE(about()->windowHandle(), nullptr);
   EXPECT_EQ(about()->windowHandle()->transientParent(), w().windowHandle());
   EXPECT_NE(w().windowHandle(), nullptr);
-  EXPECT_EQ(about()->control<ui::PictureBox>("picIcon")->picture().size(), QSize(32, 32));
-  EXPECT_TRUE(about()->control<ui::TextLabel>("lblTitle")->caption().startsWith(QStringLiteral("Quelmar")));
+  EXPECT_EQ(about()->control<controls::PictureBox>("picIcon")->picture().size(), QSize(32, 32));
+  EXPECT_TRUE(about()->control<controls::TextLabel>("lblTitle")->caption().startsWith(QStringLiteral("Quelmar")));
 
   struct Placed {
     const char* name;
@@ -89,10 +89,11 @@ TEST_F(SideWindowsTest, TheAboutWindowNamesTheProgramAndOpensInTheCorner) {
     QWidget* control = about()->control(p.name);
     ASSERT_NE(control, nullptr);
     const QRect& t = p.twips;
-    EXPECT_EQ(control->geometry(), QRect(ui::px(t.x()), ui::px(t.y()), ui::px(t.width()), ui::px(t.height())));
+    EXPECT_EQ(control->geometry(),
+              QRect(controls::px(t.x()), controls::px(t.y()), controls::px(t.width()), controls::px(t.height())));
   }
   EXPECT_EQ(about()->cmdOK->text(), QStringLiteral("OK"));
-  EXPECT_EQ(about()->control<ui::TextLabel>("Label2")->caption(), QStringLiteral("See More Slots At :-"));
+  EXPECT_EQ(about()->control<controls::TextLabel>("Label2")->caption(), QStringLiteral("See More Slots At :-"));
   EXPECT_EQ(about()->cmdpelgrin->caption(), QStringLiteral("Pelgrin"));
   EXPECT_EQ(about()->cmdpelgrin->font().family(), art::serifFamily());
 }
@@ -279,8 +280,8 @@ TEST(ExecuteLink, ReportsEveryFailedHandOverAndAlwaysGivesTheArrowBack) {
     links.succeed = k.succeed;
     links.error = k.error;
     const platform::Platform p = vp.platform().with({.links = &links, .dialogs = &dialogs});
-    ui::EventGate gate(vp.time, {});
-    executeLink(p, gate, QStringLiteral("https://a.example/x"));
+    controls::EventGate gate(vp.time, {});
+    windows::executeLink(p, gate, QStringLiteral("https://a.example/x"));
     EXPECT_TRUE(links.busyDuring);
     EXPECT_FALSE(vp.screen.busy);
     if (!k.box) {
@@ -298,8 +299,8 @@ TEST(ExecuteLink, TheArrowComesBackWhenTheHandOverFailsUnforeseen) {
   WatchingLinks links(vp.screen);
   links.fails = true;
   const platform::Platform p = vp.platform().with({.links = &links});
-  ui::EventGate gate(vp.time, {});
-  EXPECT_THROW(executeLink(p, gate, QStringLiteral("https://a.example/x")), std::runtime_error);
+  controls::EventGate gate(vp.time, {});
+  EXPECT_THROW(windows::executeLink(p, gate, QStringLiteral("https://a.example/x")), std::runtime_error);
   EXPECT_TRUE(links.busyDuring);
   EXPECT_FALSE(vp.screen.busy);
 }

@@ -1,6 +1,6 @@
 #include "windows/rules/player_name.hpp"
 
-namespace rules {
+namespace windows::rules {
 
 namespace {
 
@@ -16,4 +16,4 @@ NameVerdict judgeName(std::u16string_view typed) {
   return characters > kLongestName ? NameVerdict::TooLong : NameVerdict::Accepted;
 }
 
-}  // namespace rules
+}  // namespace windows::rules

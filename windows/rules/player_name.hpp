@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace rules {
+namespace windows::rules {
 
 inline constexpr int kLongestName = 21;
 
@@ -14,4 +14,4 @@ enum class NameVerdict { Accepted, NothingEntered, TooLong };
 // character outside the basic plane (two UTF-16 units) counts once.
 NameVerdict judgeName(std::u16string_view typed);
 
-}  // namespace rules
+}  // namespace windows::rules

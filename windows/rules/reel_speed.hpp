@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace rules {
+namespace windows::rules {
 
 // Choice 0 is the fastest.
 inline constexpr std::array<std::int16_t, 5> kReelSpeedChoices{1, 2, 4, 8, 10};
@@ -17,4 +17,4 @@ constexpr std::optional<int> reelSpeedChoice(std::int16_t reelSpeed) {
   return std::nullopt;
 }
 
-}  // namespace rules
+}  // namespace windows::rules

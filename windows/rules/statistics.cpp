@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace rules {
+namespace windows::rules {
 
 std::optional<std::int64_t> returnedPercentage(std::int32_t totalWon, std::int32_t totalWagered) {
   if (totalWagered == 0) return std::nullopt;
@@ -15,11 +15,11 @@ std::optional<std::int64_t> returnedPercentage(std::int32_t totalWon, std::int32
 
 std::optional<std::int32_t> winningLosing(std::int32_t bank, std::int32_t amountInvested) {
   std::int32_t result = bank;
-  if (!checkedAdd(result, -static_cast<std::int64_t>(amountInvested))) return std::nullopt;
+  if (!game::rules::checkedAdd(result, -static_cast<std::int64_t>(amountInvested))) return std::nullopt;
   return result;
 }
 
-StatisticsTexts statisticsTexts(const PlayerFigures& f) {
+StatisticsTexts statisticsTexts(const game::rules::PlayerFigures& f) {
   auto line = [](std::string_view caption, std::optional<std::int64_t> figure) -> std::optional<std::string> {
     if (!figure) return std::nullopt;
     return std::string(caption) + std::to_string(*figure);
@@ -51,4 +51,4 @@ const std::array<std::string_view, kStatisticsLines>& bareTextsAtSelection() {
   return texts;
 }
 
-}  // namespace rules
+}  // namespace windows::rules

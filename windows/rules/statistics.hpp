@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace rules {
+namespace windows::rules {
 
 // Whole per cent of the wager won back, rounded down: won / wagered first,
 // then times 100, each step in double precision, so 29 of 100 gives 28.
@@ -27,7 +27,7 @@ using StatisticsTexts = std::array<std::optional<std::string>, kStatisticsLines>
 
 // Each line's caption followed by its figure; nothing for a figure that
 // cannot be worked out.
-StatisticsTexts statisticsTexts(const PlayerFigures& figures);
+StatisticsTexts statisticsTexts(const game::rules::PlayerFigures& figures);
 
 // The caption of the percentage line alone, as a delete leaves it.
 inline constexpr std::string_view kReturnedCaption = "Returned To Player     % ";
@@ -37,4 +37,4 @@ inline constexpr std::string_view kReturnedCaption = "Returned To Player     % "
 const std::array<std::string_view, kStatisticsLines>& bareTextsAtLoad();
 const std::array<std::string_view, kStatisticsLines>& bareTextsAtSelection();
 
-}  // namespace rules
+}  // namespace windows::rules
