@@ -13,8 +13,18 @@ void showStake(ui::MainControls& k, std::int32_t stake) {
     k.lblsuit->setCaption(QStringLiteral("Suit Win = ") + QString::number(*prize));
 }
 
-void endGamble(const MainContext& c) {
+void showPanel(const MainContext& c) {
+  c.controls.pandouble->show();
+  c.state.gamblePanelOpen = true;
+}
+
+void hidePanel(const MainContext& c) {
   c.controls.pandouble->hide();
+  c.state.gamblePanelOpen = false;
+}
+
+void endGamble(const MainContext& c) {
+  hidePanel(c);
   giveRoundBack(c);
   c.controls.refresh();
 }

@@ -12,6 +12,11 @@ namespace gamble {
 // A prize whose amount overflows keeps its previous text.
 void showStake(ui::MainControls& controls, std::int32_t stake);
 
+// The gamble's panel; only these show and hide it, and they keep the state's
+// gambleOpen() in step with it for those who may not call the gamble.
+void showPanel(const MainContext& context);
+void hidePanel(const MainContext& context);
+
 // The gamble is over: the panel closes and the round controls come back.
 void endGamble(const MainContext& context);
 

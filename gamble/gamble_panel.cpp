@@ -33,11 +33,11 @@ void GamblePanel::doublebutton_Click() {
   display_.stop();
   // Until the stake is held, a failure ends the gamble it was opening.
   gamble::GambleEnding ending(c);
-  k.doublebutton->setEnabled(false);
+  withdrawGamble(c);
   k.betred->setEnabled(true);
   k.betblack->setEnabled(true);
   k.cancelbet->setEnabled(true);
-  k.pandouble->show();
+  gamble::showPanel(c);
   k.gamblewin->hide();
   k.gamblelose->hide();
   lockRound(c);
@@ -66,8 +66,8 @@ void GamblePanel::cancelbet_Click() {
   if (s.pickUnderWay || !s.stakeHeld) return;
   gamble::GambleEnding ending(c);
 
-  k.pandouble->hide();
-  k.doublebutton->setEnabled(false);
+  gamble::hidePanel(c);
+  withdrawGamble(c);
   payStake();
   c.platform.sound.play(c.sounds.wave(Sound::Collect));
   k.showCredit(s.record.bank);

@@ -37,9 +37,15 @@ int betButtonOf(int betPerLine) {
 
 bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.record.bank; }
 
+void offerGamble(const MainContext& c) { c.controls.doublebutton->setEnabled(true); }
+
+void withdrawGamble(const MainContext& c) { c.controls.doublebutton->setEnabled(false); }
+
+void hideNoCreditPanel(const MainContext& c) { c.controls.pannomoney->hide(); }
+
 void RoundControls::COINSIN_Click() {
   GameState& s = c.state;
-  c.controls.pannomoney->hide();
+  hideNoCreditPanel(c);
   rules::checkedAdd(s.record.bank, kCoinsPerClick);
   rules::checkedAdd(s.record.amountInvested, kCoinsPerClick);
   c.controls.showCredit(s.record.bank);
@@ -62,7 +68,7 @@ void RoundControls::mnuquickcredit_Click() {
     return;
   }
   rules::checkedAdd(s.record.bank, kQuickCredit);
-  c.controls.pannomoney->hide();
+  hideNoCreditPanel(c);
   rules::checkedAdd(s.record.amountInvested, kQuickCredit);
   c.controls.showCredit(s.record.bank);
   s.keyShortcutOn = true;
@@ -144,7 +150,7 @@ void RoundControls::play_Click(int i) {
   // The count-up would have shown the credit with the last win at its end;
   // cut short, it leaves that to us.
   if (countingUp) ctl.showCredit(s.record.bank);
-  ctl.doublebutton->setEnabled(false);
+  withdrawGamble(c);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};
   display_.flasher().searchFromLine(6);

@@ -17,6 +17,14 @@ void giveRoundBack(const MainContext& c);
 // lock and its giving back are the round's own.
 void disableBetsAndLines(const MainContext& c);
 
+// The gamble button: a win offers the gamble, and whatever starts anything
+// else withdraws the offer. Only these switch it.
+void offerGamble(const MainContext& c);
+void withdrawGamble(const MainContext& c);
+// The "no credit" panel shown when a bet is refused; a coin, a credit or a
+// new game puts it away.
+void hideNoCreditPanel(const MainContext& c);
+
 // Holds the round locked for a scope and gives it back on every way out of
 // it, a failure included, unless it was handed on to whoever gives it back
 // later.

@@ -57,6 +57,10 @@ struct GameState {
   // The gamble holds amountAtRisk out of the credit: from the opening until
   // collect or a lost pick.
   bool stakeHeld = false;
+  // The gamble's panel is open: from the opening until collect or the end of
+  // a lost pick's pause, which outlasts the stake. Set by the gamble alone.
+  bool gamblePanelOpen = false;
+  bool gambleOpen() const { return gamblePanelOpen; }
   std::array<std::int16_t, 21> winLine{};   // index 1..20
   std::array<std::int16_t, 21> winShape{};  // index 1..20
   // Stops, target tops, line sums, clams and the walking wild of the last

@@ -1,5 +1,6 @@
 #include "windows/side_windows.hpp"
 
+#include "game/round_controls.hpp"
 #include "windows/aboutquelm.hpp"
 #include "windows/frmquelmoptions.hpp"
 #include "windows/quelmpays.hpp"
@@ -28,7 +29,7 @@ Window& SideWindows::load(std::unique_ptr<Window>& slot, bool& fresh) {
 void SideWindows::mnuplayer_Click() {
   const GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  if (!c.controls.pandouble->isHidden()) return;
+  if (s.gambleOpen()) return;
   // Nor in the middle of a base game: a machine chosen now would replace the
   // record the game is about to settle.
   if (s.gameUnderWay) return;
@@ -37,7 +38,7 @@ void SideWindows::mnuplayer_Click() {
   if (s.featureWon()) return;
   c.platform.sound.play(c.sounds.wave(Sound::Click));
   // A gamble not yet taken is given up.
-  c.controls.doublebutton->setEnabled(false);
+  withdrawGamble(c);
   c.controls.window->setEnabled(false);
   bool fresh = false;
   frmquelmoptions& options = load(options_, fresh);
@@ -48,7 +49,7 @@ void SideWindows::mnuplayer_Click() {
 void SideWindows::mnuptble_Click() {
   if (c.state.freeGameNumber > 0) return;
   c.platform.sound.play(c.sounds.wave(Sound::Click));
-  c.controls.pannomoney->hide();
+  hideNoCreditPanel(c);
   c.controls.window->setEnabled(false);
   bool fresh = false;
   quelmpays& pays = load(pays_, fresh);

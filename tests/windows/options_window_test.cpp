@@ -55,7 +55,7 @@ TEST_F(OptionsTest, NothingAtAllHappensWhileAGameOrTheGambleIsUnderWay) {
   };
   const Guard guards[] = {
       {"a free game", [](GameState& s, ui::MainControls&) { s.freeGameNumber = 3; }},
-      {"the gamble panel open", [](GameState&, ui::MainControls& c) { c.pandouble->show(); }},
+      {"the gamble panel open", [](GameState& s, ui::MainControls&) { s.gamblePanelOpen = true; }},
       {"a base game being played", [](GameState& s, ui::MainControls&) { s.gameUnderWay = true; }},
       {"a feature won, in its lead-in", [](GameState& s, ui::MainControls&) { s.featureTrigger = 2; }},
   };
