@@ -13,15 +13,9 @@ void showStake(ui::MainControls& k, std::int32_t stake) {
     k.lblsuit->setCaption(QStringLiteral("Suit Win = ") + QString::number(*prize));
 }
 
-void showPanel(const MainContext& c) {
-  c.controls.pandouble->show();
-  c.state.gamblePanelOpen = true;
-}
+void showPanel(const MainContext& c) { c.controls.pandouble->show(); }
 
-void hidePanel(const MainContext& c) {
-  c.controls.pandouble->hide();
-  c.state.gamblePanelOpen = false;
-}
+void hidePanel(const MainContext& c) { c.controls.pandouble->hide(); }
 
 void endGamble(const MainContext& c) {
   hidePanel(c);

@@ -12,8 +12,9 @@ namespace gamble {
 // A prize whose amount overflows keeps its previous text.
 void showStake(ui::MainControls& controls, std::int32_t stake);
 
-// The gamble's panel; only these show and hide it, and they keep the state's
-// gambleOpen() in step with it for those who may not call the gamble.
+// The gamble's panel; only these show and hide it. Its opening locks the
+// round in the Gamble phase, which tells those who may not call the gamble
+// that it is open.
 void showPanel(const MainContext& context);
 void hidePanel(const MainContext& context);
 

@@ -40,7 +40,7 @@ void GamblePanel::doublebutton_Click() {
   gamble::showPanel(c);
   k.gamblewin->hide();
   k.gamblelose->hide();
-  lockRound(c);
+  lockRound(c, RoundPhase::Gamble);
 
   s.amountAtRisk = rules::openingStake(s.spinWin, s.lastFeatureWin);
   s.lastFeatureWin = 0;

@@ -93,11 +93,11 @@ void RoundControls::payline_Click(int i) {
   display_.flasher().nextTickOff(16);
 }
 
-void lockRound(const MainContext& c) {
+void lockRound(const MainContext& c, RoundPhase phase) {
   disableBetsAndLines(c);
   c.state.keyShortcutOn = false;
   c.controls.COINSIN->setEnabled(false);
-  c.state.roundLocked = true;
+  c.state.phase = phase;
 }
 
 void disableBetsAndLines(const MainContext& c) {
@@ -110,12 +110,11 @@ void giveRoundBack(const MainContext& c) {
   for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(true);
   c.state.keyShortcutOn = true;
   c.controls.COINSIN->setEnabled(true);
-  c.state.gameUnderWay = false;
-  c.state.roundLocked = false;
+  c.state.phase = RoundPhase::Idle;
 }
 
 RoundHold::RoundHold(const MainContext& c, Start start) : c_(c) {
-  if (start == lockNow) lockRound(c_);
+  if (start == lockForBaseGame) lockRound(c_, RoundPhase::BaseGame);
 }
 
 RoundHold::~RoundHold() {
@@ -166,10 +165,9 @@ void RoundControls::play_Click(int i) {
 
   // Given back however the game ends: a failure inside it must not leave
   // the round locked for the rest of the run.
-  RoundHold round(c, RoundHold::lockNow);
+  RoundHold round(c, RoundHold::lockForBaseGame);
   display_.flasher().ticksLeftOnLine(3);
   display_.countUp().showGoodLuck();
-  s.gameUnderWay = true;
 
   reels_.resolveReel1();
   c.gate.letPendingEventsRun();
@@ -178,7 +176,7 @@ void RoundControls::play_Click(int i) {
     // The round stays locked; the close of the feature gives it back.
     round.handOn();
     s.keyShortcutOn = false;
-    s.gameUnderWay = false;
+    s.phase = RoundPhase::Feature;
     return;
   }
   round.giveBack();

@@ -11,7 +11,7 @@ class WinDisplay;
 // The round controls are the bet, payline and coin buttons and the space bar.
 // A game, the feature it wins and the gamble each lock them; these are the
 // only way to lock them, to give them back, and to disable some of them.
-void lockRound(const MainContext& c);
+void lockRound(const MainContext& c, RoundPhase phase);
 void giveRoundBack(const MainContext& c);
 // Only the bet and payline buttons, while a win is shown; the rest of the
 // lock and its giving back are the round's own.
@@ -30,7 +30,7 @@ void hideNoCreditPanel(const MainContext& c);
 // later.
 class RoundHold {
  public:
-  enum Start { lockNow, alreadyLocked };
+  enum Start { lockForBaseGame, alreadyLocked };
   RoundHold(const MainContext& c, Start start);
   ~RoundHold();
   RoundHold(const RoundHold&) = delete;

@@ -32,7 +32,7 @@ void SideWindows::mnuplayer_Click() {
   if (s.gambleOpen()) return;
   // Nor in the middle of a base game: a machine chosen now would replace the
   // record the game is about to settle.
-  if (s.gameUnderWay) return;
+  if (s.baseGameUnderWay()) return;
   // Nor from the game that wins a feature until its close: the feature's
   // total belongs to the machine that bet.
   if (s.featureWon()) return;

@@ -55,8 +55,8 @@ TEST_F(OptionsTest, NothingAtAllHappensWhileAGameOrTheGambleIsUnderWay) {
   };
   const Guard guards[] = {
       {"a free game", [](GameState& s, ui::MainControls&) { s.freeGameNumber = 3; }},
-      {"the gamble panel open", [](GameState& s, ui::MainControls&) { s.gamblePanelOpen = true; }},
-      {"a base game being played", [](GameState& s, ui::MainControls&) { s.gameUnderWay = true; }},
+      {"the gamble panel open", [](GameState& s, ui::MainControls&) { s.phase = RoundPhase::Gamble; }},
+      {"a base game being played", [](GameState& s, ui::MainControls&) { s.phase = RoundPhase::BaseGame; }},
       {"a feature won, in its lead-in", [](GameState& s, ui::MainControls&) { s.featureTrigger = 2; }},
   };
   for (const Guard& guard : guards) {
