@@ -21,9 +21,13 @@ int qtKeyOf(int character) {
 
 }  // namespace
 
-KeyPreview::KeyPreview(QWidget& window, const bool& previewOn, const bool& refused,
+KeyPreview::KeyPreview(QWidget& window, const bool& previewOn, std::function<bool()> refused,
                        std::function<void(int& key)> handler)
-    : QObject(&window), window_(window), previewOn_(previewOn), refused_(refused), handler_(std::move(handler)) {
+    : QObject(&window),
+      window_(window),
+      previewOn_(previewOn),
+      refused_(std::move(refused)),
+      handler_(std::move(handler)) {
   watch(&window);
 }
 
@@ -48,7 +52,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   QWidget* first = window_.focusWidget() ? window_.focusWidget() : &window_;
   if (watched != first) return false;
   // Dropped, not kept for later.
-  if (refused_) return true;
+  if (refused_()) return true;
   if (!previewOn_ && first != &window_) return false;
 
   const int typed = press->text().at(0).unicode();

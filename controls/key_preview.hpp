@@ -18,7 +18,8 @@ class KeyPreview : public QObject {
  public:
   // previewOn and refused are read at every key; handler gets the key's
   // character code.
-  KeyPreview(QWidget& window, const bool& previewOn, const bool& refused, std::function<void(int& key)> handler);
+  KeyPreview(QWidget& window, const bool& previewOn, std::function<bool()> refused,
+             std::function<void(int& key)> handler);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +29,7 @@ class KeyPreview : public QObject {
 
   QWidget& window_;
   const bool& previewOn_;
-  const bool& refused_;
+  std::function<bool()> refused_;
   std::function<void(int&)> handler_;
   bool forwarding_ = false;
 };

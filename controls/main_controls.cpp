@@ -173,6 +173,11 @@ void MainControls::showCredit(std::int32_t bank) {
   Lblcredit->setCaption(QString::fromStdString(game::rules::moneyDisplay(bank)));
 }
 
+void MainControls::clearCredit() {
+  Lblcredit->setCaption(QString());
+  PANELBANK->setCaption(QString());
+}
+
 void MainControls::refresh() {
   if (window) window->repaint();
 }

@@ -80,6 +80,8 @@ struct MainControls {
 
   // Shows the credit in coins and in dollars.
   void showCredit(std::int32_t bank);
+  // Leaves both credit labels empty, not zero, until the credit next shows.
+  void clearCredit();
   // Repaints the window and its controls at once.
   void refresh();
   // Paints what changed since the last picture and hands it to the screen

@@ -4,6 +4,7 @@
 #include "gamble/rules/card_history.hpp"
 #include "gamble/rules/result_slide.hpp"
 #include "gamble/rules/stake.hpp"
+#include "game/round_controls.hpp"
 #include "presentation/win_count_up.hpp"
 #include "resources/art/picture_numbers.hpp"
 #include "state/while_running.hpp"
@@ -75,7 +76,7 @@ void CardPicks::lost() {
   controls::MainControls& k = c.controls;
   // The stake is gone: however the rest ends, so is the gamble.
   gamble::GambleEnding ending(c);
-  k.doublebutton->setEnabled(false);
+  game::withdrawGamble(c);
   c.platform.sound.play(c.sounds.wave(state::Sound::Refused));
   slide(*k.gamblelose);
   k.lblblackred->hide();
@@ -87,7 +88,7 @@ void CardPicks::lost() {
   c.gate.letPendingEventsRun();
   c.gate.pause(3000);
 
-  k.pandouble->hide();
+  gamble::hidePanel(c);
   k.showCredit(s.record.bank);
   winLabels_.showNoWin();
   ending.endNow();

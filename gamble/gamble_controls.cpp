@@ -13,8 +13,12 @@ void showStake(controls::MainControls& k, std::int32_t stake) {
     k.lblsuit->setCaption(QStringLiteral("Suit Win = ") + QString::number(*prize));
 }
 
+void showPanel(const controls::MainContext& c) { c.controls.pandouble->show(); }
+
+void hidePanel(const controls::MainContext& c) { c.controls.pandouble->hide(); }
+
 void endGamble(const controls::MainContext& c) {
-  c.controls.pandouble->hide();
+  hidePanel(c);
   game::giveRoundBack(c);
   c.controls.refresh();
 }

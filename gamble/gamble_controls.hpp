@@ -12,6 +12,12 @@ namespace gamble {
 // A prize whose amount overflows keeps its previous text.
 void showStake(controls::MainControls& controls, std::int32_t stake);
 
+// The gamble's panel; only these show and hide it. Its opening locks the
+// round in the Gamble phase, which tells those who may not call the gamble
+// that it is open.
+void showPanel(const controls::MainContext& context);
+void hidePanel(const controls::MainContext& context);
+
 // The gamble is over: the panel closes and the round controls come back.
 void endGamble(const controls::MainContext& context);
 

@@ -36,14 +36,14 @@ void GamblePanel::doublebutton_Click() {
   display_.stop();
   // Until the stake is held, a failure ends the gamble it was opening.
   gamble::GambleEnding ending(c);
-  k.doublebutton->setEnabled(false);
+  game::withdrawGamble(c);
   k.betred->setEnabled(true);
   k.betblack->setEnabled(true);
   k.cancelbet->setEnabled(true);
-  k.pandouble->show();
+  gamble::showPanel(c);
   k.gamblewin->hide();
   k.gamblelose->hide();
-  game::lockRound(c);
+  game::lockRound(c, state::RoundPhase::Gamble);
 
   s.amountAtRisk = gamble::rules::openingStake(s.spinWin, s.lastFeatureWin);
   s.lastFeatureWin = 0;
@@ -69,8 +69,8 @@ void GamblePanel::cancelbet_Click() {
   if (s.pickUnderWay || !s.stakeHeld) return;
   gamble::GambleEnding ending(c);
 
-  k.pandouble->hide();
-  k.doublebutton->setEnabled(false);
+  gamble::hidePanel(c);
+  game::withdrawGamble(c);
   payStake();
   c.platform.sound.play(c.sounds.wave(state::Sound::Collect));
   k.showCredit(s.record.bank);

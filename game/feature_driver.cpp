@@ -69,7 +69,7 @@ void FeatureDriver::closeFeature() {
   round.giveBack();
   creditTotal();
   k.showCredit(s.record.bank);
-  k.doublebutton->setEnabled(true);
+  offerGamble(c);
   hold();
   display_.animations().stopWildWalk();
   display_.flasher().stop();
@@ -86,7 +86,7 @@ void FeatureDriver::endAfterAFailedClose() {
   // Credited once: the failure may have come after the credit.
   if (s.freeGameNumber > 0 || s.featureWon()) creditTotal();
   k.showCredit(s.record.bank);
-  k.doublebutton->setEnabled(true);
+  offerGamble(c);
 }
 
 void FeatureDriver::creditTotal() {

@@ -1,5 +1,6 @@
 #include "game/reel_outcome_driver.hpp"
 
+#include "game/round_controls.hpp"
 #include "game/rules/outcome.hpp"
 #include "presentation/win_cells.hpp"
 #include "presentation/win_display.hpp"
@@ -14,15 +15,14 @@ constexpr int kFreeGamePauseMs = 2000;
 
 void ReelOutcomeDriver::clearPreviousResult() {
   controls::MainControls& ctl = c.controls;
-  ctl.doublebutton->setEnabled(false);
-  ctl.pannomoney->hide();
+  withdrawGamble(c);
+  hideNoCreditPanel(c);
   display_.stopLinesAndCells();
   game::rules::clearRound(c.state.outcome);
   presentation::clearWinCells(ctl);
-  for (int n = 1; n <= 20; ++n) ctl.l[n]->show();
+  display_.flasher().clearLines();
   // The flasher's first tick after the game falls in its off phase.
   display_.flasher().nextTickOff(21);
-  for (int k = 1; k <= 6; ++k) ctl.Lineflash[k]->setVisible(false);
   c.gate.letPendingEventsRun();
 }
 

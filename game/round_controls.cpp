@@ -39,9 +39,15 @@ int betButtonOf(int betPerLine) {
 
 bool RoundControls::creditTooLow() const { return c.state.betPerLine * c.state.linesPlayed > c.state.record.bank; }
 
+void offerGamble(const controls::MainContext& c) { c.controls.doublebutton->setEnabled(true); }
+
+void withdrawGamble(const controls::MainContext& c) { c.controls.doublebutton->setEnabled(false); }
+
+void hideNoCreditPanel(const controls::MainContext& c) { c.controls.pannomoney->hide(); }
+
 void RoundControls::COINSIN_Click() {
   state::GameState& s = c.state;
-  c.controls.pannomoney->hide();
+  hideNoCreditPanel(c);
   game::rules::checkedAdd(s.record.bank, kCoinsPerClick);
   game::rules::checkedAdd(s.record.amountInvested, kCoinsPerClick);
   c.controls.showCredit(s.record.bank);
@@ -64,7 +70,7 @@ void RoundControls::mnuquickcredit_Click() {
     return;
   }
   game::rules::checkedAdd(s.record.bank, kQuickCredit);
-  c.controls.pannomoney->hide();
+  hideNoCreditPanel(c);
   game::rules::checkedAdd(s.record.amountInvested, kQuickCredit);
   c.controls.showCredit(s.record.bank);
   s.keyShortcutOn = true;
@@ -89,11 +95,11 @@ void RoundControls::payline_Click(int i) {
   display_.flasher().nextTickOff(16);
 }
 
-void lockRound(const controls::MainContext& c) {
+void lockRound(const controls::MainContext& c, state::RoundPhase phase) {
   disableBetsAndLines(c);
   c.state.keyShortcutOn = false;
   c.controls.COINSIN->setEnabled(false);
-  c.state.roundLocked = true;
+  c.state.phase = phase;
 }
 
 void disableBetsAndLines(const controls::MainContext& c) {
@@ -106,12 +112,11 @@ void giveRoundBack(const controls::MainContext& c) {
   for (int i = 1; i <= 5; ++i) c.controls.payline[i]->setEnabled(true);
   c.state.keyShortcutOn = true;
   c.controls.COINSIN->setEnabled(true);
-  c.state.gameUnderWay = false;
-  c.state.roundLocked = false;
+  c.state.phase = state::RoundPhase::Idle;
 }
 
 RoundHold::RoundHold(const controls::MainContext& c, Start start) : c_(c) {
-  if (start == lockNow) lockRound(c_);
+  if (start == lockForBaseGame) lockRound(c_, state::RoundPhase::BaseGame);
 }
 
 RoundHold::~RoundHold() {
@@ -146,7 +151,7 @@ void RoundControls::play_Click(int i) {
   // The count-up would have shown the credit with the last win at its end;
   // cut short, it leaves that to us.
   if (countingUp) ctl.showCredit(s.record.bank);
-  ctl.doublebutton->setEnabled(false);
+  withdrawGamble(c);
   ctl.doublebutton->show();
   s.outcome.scatterCell = {};
   display_.flasher().searchFromLine(6);
@@ -162,10 +167,9 @@ void RoundControls::play_Click(int i) {
 
   // Given back however the game ends: a failure inside it must not leave
   // the round locked for the rest of the run.
-  RoundHold round(c, RoundHold::lockNow);
+  RoundHold round(c, RoundHold::lockForBaseGame);
   display_.flasher().ticksLeftOnLine(3);
   display_.countUp().showGoodLuck();
-  s.gameUnderWay = true;
 
   reels_.resolveReel1();
   c.gate.letPendingEventsRun();
@@ -174,7 +178,7 @@ void RoundControls::play_Click(int i) {
     // The round stays locked; the close of the feature gives it back.
     round.handOn();
     s.keyShortcutOn = false;
-    s.gameUnderWay = false;
+    s.phase = state::RoundPhase::Feature;
     return;
   }
   round.giveBack();

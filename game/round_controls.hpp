@@ -16,18 +16,26 @@ class ReelOutcomeDriver;
 // The round controls are the bet, payline and coin buttons and the space bar.
 // A game, the feature it wins and the gamble each lock them; these are the
 // only way to lock them, to give them back, and to disable some of them.
-void lockRound(const controls::MainContext& c);
+void lockRound(const controls::MainContext& c, state::RoundPhase phase);
 void giveRoundBack(const controls::MainContext& c);
 // Only the bet and payline buttons, while a win is shown; the rest of the
 // lock and its giving back are the round's own.
 void disableBetsAndLines(const controls::MainContext& c);
+
+// The gamble button: a win offers the gamble, and whatever starts anything
+// else withdraws the offer. Only these switch it.
+void offerGamble(const controls::MainContext& c);
+void withdrawGamble(const controls::MainContext& c);
+// The "no credit" panel shown when a bet is refused; a coin, a credit or a
+// new game puts it away.
+void hideNoCreditPanel(const controls::MainContext& c);
 
 // Holds the round locked for a scope and gives it back on every way out of
 // it, a failure included, unless it was handed on to whoever gives it back
 // later.
 class RoundHold {
  public:
-  enum Start { lockNow, alreadyLocked };
+  enum Start { lockForBaseGame, alreadyLocked };
   RoundHold(const controls::MainContext& c, Start start);
   ~RoundHold();
   RoundHold(const RoundHold&) = delete;

@@ -128,7 +128,7 @@ void Settlement::settleSpin() {
   else
     display_.countUp().blankMoney();
   if (s.spinWin > 0) {
-    ctl.doublebutton->setEnabled(true);
+    offerGamble(c);
     s.winCountStep = 1;
   }
 }

@@ -52,6 +52,11 @@ void WinLineFlasher::stop() { c.controls.Timer1->setEnabled(false); }
 
 bool WinLineFlasher::running() const { return c.controls.Timer1->isEnabled(); }
 
+void WinLineFlasher::clearLines() {
+  for (int n = 1; n <= 20; ++n) c.controls.l[n]->show();
+  for (int k = 1; k <= 6; ++k) c.controls.Lineflash[k]->setVisible(false);
+}
+
 void WinLineFlasher::startFromFirstLine() {
   c.state.flashStep = 0;
   c.state.currentLine = 0;

@@ -23,6 +23,8 @@ class WinLineFlasher {
   void start();
   void stop();
   bool running() const;
+  // Takes every line drawing off the reels and puts the line markers back.
+  void clearLines();
 
   // What other handlers leave for the next tick. They are kept as the game
   // has always left them, so a display carries on from where they put it.

@@ -13,6 +13,20 @@
 
 namespace state {
 
+// What the round is doing. The bet, payline and coin buttons are locked in
+// every phase but Idle, and only the round controls' lock and giving back
+// move between them.
+enum class RoundPhase : std::uint8_t {
+  Idle,
+  // A base game: from the bet's lock until the round comes back or the game
+  // hands it to the feature it won.
+  BaseGame,
+  // A won feature: from that hand-over until its close gives the round back.
+  Feature,
+  // The gamble: from its opening until its panel closes.
+  Gamble,
+};
+
 struct GameState {
   // The current machine, 1 to 6, and its player record.
   int currentMachine = 1;
@@ -50,14 +64,16 @@ struct GameState {
   // How many free games' pays featureTotal holds, 0 to 15.
   std::int16_t freeGamesInTotal = 0;
   // A free game is being played, from its tick's start until walk has
-  // added its pay: its count-up waits for that pay.
+  // added its pay: its count-up waits for that pay. One handler's run inside
+  // the Feature phase, not a phase of its own.
   bool freeGameUnderWay = false;
   std::int32_t lastFeatureWin = 0;
   std::int32_t amountAtRisk = 0;
   // The stake as the gamble opened: only the growth beyond it is newly won.
   std::int32_t amountStaked = 0;
   // The gamble holds amountAtRisk out of the credit: from the opening until
-  // collect or a lost pick.
+  // collect or a lost pick. Money, not a phase: a lost stake is gone while
+  // the Gamble phase runs on through the lost pick's pause.
   bool stakeHeld = false;
   std::array<std::int16_t, 21> winLine{};   // index 1..20
   std::array<std::int16_t, 21> winShape{};  // index 1..20
@@ -65,12 +81,12 @@ struct GameState {
   // game or free game.
   game::rules::ReelOutcome outcome;
 
-  // A base game is being played: from the bet's lock of the round controls
-  // until they are given back or handed to the feature.
-  bool gameUnderWay = false;
-  // The round controls are locked: by a game, by the feature it wins until
-  // its close, or by the gamble while its panel is open.
-  bool roundLocked = false;
+  RoundPhase phase = RoundPhase::Idle;
+  bool roundLocked() const { return phase != RoundPhase::Idle; }
+  bool baseGameUnderWay() const { return phase == RoundPhase::BaseGame; }
+  // The gamble's panel is open; the windows ask here, as they may not call
+  // the gamble.
+  bool gambleOpen() const { return phase == RoundPhase::Gamble; }
 
   // The flasher's counters, also borrowed as loop counters elsewhere.
   int currentLine = 0;
@@ -81,13 +97,15 @@ struct GameState {
   std::int32_t winCountShown = 0;
 
   // The space bar: its re-entry guard, and the window's key preview, which
-  // lets the key handler see every key first while on.
+  // lets the key handler see every key first while on. The guard counts
+  // presses in any phase, so it is no phase itself.
   std::int16_t keyBusy = 0;
   bool keyShortcutOn = false;
 
   std::int16_t cardHistoryPos = 0;
   // A gamble pick is running: another pick or collect clicked meanwhile is
-  // ignored, so no stake is ever left in a closed panel.
+  // ignored, so no stake is ever left in a closed panel. One handler's run
+  // inside the Gamble phase, not a phase of its own.
   bool pickUnderWay = false;
   int scatterAnimFrame = 0;
   int wildAnimFrame = 0;

@@ -89,7 +89,8 @@ void quelm::wireHandlers() {
   for (int i = 1; i <= 6; ++i) onClicked(controls.play[i], "play_Click", [this, i] { round_->play_Click(i); });
   // While the round is locked no key reaches the key handler, nor a focused
   // gamble button: a space meant for the next bet must not make a pick.
-  new controls::KeyPreview(*this, state.keyShortcutOn, state.roundLocked, [this](int& key) { Form_KeyPress(key); });
+  new controls::KeyPreview(
+      *this, state.keyShortcutOn, [this] { return state.roundLocked(); }, [this](int& key) { Form_KeyPress(key); });
 }
 
 void quelm::Form_Load() {

@@ -1,6 +1,7 @@
 #include "windows/frmquelmoptions.hpp"
 
 #include "game/player_record.hpp"
+#include "game/round_controls.hpp"
 #include "presentation/win_cells.hpp"
 #include "resources/art/pictures.hpp"
 #include "windows/rules/player_name.hpp"
@@ -229,8 +230,7 @@ void frmquelmoptions::Btndeletedetails_Click() {
   showStatistics({});
   statistics[windows::rules::Returned]->setCaption(qstring(windows::rules::kReturnedCaption));
   // Empty, not zero, until the credit next changes.
-  c.controls.Lblcredit->setCaption(QString());
-  c.controls.PANELBANK->setCaption(QString());
+  c.controls.clearCredit();
 }
 
 void frmquelmoptions::btnokplayer_Click() {
@@ -252,7 +252,7 @@ void frmquelmoptions::Form_QueryUnload() {
   c.controls.window->setEnabled(true);
   presentation::hideWinCells(c.controls);
   // A gamble not taken before the window opened stays given up.
-  c.controls.doublebutton->setEnabled(false);
+  game::withdrawGamble(c);
   if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
   game::saveAndTell(s, c.platform, c.gate, this);
   player1->clear();

@@ -1,5 +1,6 @@
 #include "windows/side_windows.hpp"
 
+#include "game/round_controls.hpp"
 #include "windows/aboutquelm.hpp"
 #include "windows/frmquelmoptions.hpp"
 #include "windows/quelmpays.hpp"
@@ -28,16 +29,16 @@ Window& SideWindows::load(std::unique_ptr<Window>& slot, bool& fresh) {
 void SideWindows::mnuplayer_Click() {
   const state::GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  if (!c.controls.pandouble->isHidden()) return;
+  if (s.gambleOpen()) return;
   // Nor in the middle of a base game: a machine chosen now would replace the
   // record the game is about to settle.
-  if (s.gameUnderWay) return;
+  if (s.baseGameUnderWay()) return;
   // Nor from the game that wins a feature until its close: the feature's
   // total belongs to the machine that bet.
   if (s.featureWon()) return;
   c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   // A gamble not yet taken is given up.
-  c.controls.doublebutton->setEnabled(false);
+  game::withdrawGamble(c);
   c.controls.window->setEnabled(false);
   bool fresh = false;
   frmquelmoptions& options = load(options_, fresh);
@@ -48,7 +49,7 @@ void SideWindows::mnuplayer_Click() {
 void SideWindows::mnuptble_Click() {
   if (c.state.freeGameNumber > 0) return;
   c.platform.sound.play(c.sounds.wave(state::Sound::Click));
-  c.controls.pannomoney->hide();
+  game::hideNoCreditPanel(c);
   c.controls.window->setEnabled(false);
   bool fresh = false;
   quelmpays& pays = load(pays_, fresh);

@@ -15,7 +15,7 @@ TEST_F(BaseGameTest, ALosingGame) {
   start({{"bank", 100}});
   stops(kLosing);
   bool underWayInside = false;
-  vp.time.onProcessEvents = [&] { underWayInside = s().gameUnderWay; };
+  vp.time.onProcessEvents = [&] { underWayInside = s().baseGameUnderWay(); };
   bet(1);
 
   EXPECT_EQ(s().record.bank, 80);
@@ -40,7 +40,7 @@ TEST_F(BaseGameTest, ALosingGame) {
   EXPECT_TRUE(roundEnabled());
   EXPECT_TRUE(s().keyShortcutOn);
   EXPECT_TRUE(underWayInside);
-  EXPECT_FALSE(s().gameUnderWay);
+  EXPECT_FALSE(s().baseGameUnderWay());
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(c().reel[r]->top(), -1500 * kLosing[r - 1]) << r;
 }
 
@@ -328,7 +328,8 @@ TEST_F(BaseGameTest, AFeatureAtExactlyTheCapStands) {
   EXPECT_EQ(s().outcome.scatterCount, 0);
   EXPECT_TRUE(roundLocked());
   EXPECT_FALSE(s().keyShortcutOn);
-  EXPECT_FALSE(s().gameUnderWay);
+  EXPECT_FALSE(s().baseGameUnderWay());
+  EXPECT_EQ(s().phase, state::RoundPhase::Feature);
   EXPECT_TRUE(on("Timer1"));
   EXPECT_FALSE(c().doublebutton->isEnabled());
   EXPECT_EQ(c().LABWIN->caption(), "Good Luck");

@@ -213,7 +213,7 @@ TEST_P(KeysInALockedRound, DoNothing) {
   Seen seen;
   vp.time.onSleep = [&](int ms) {
     if (seen.typed) return;
-    if ((k.at == LockedAt::Spin && s().gameUnderWay && ms < 100) ||
+    if ((k.at == LockedAt::Spin && s().baseGameUnderWay() && ms < 100) ||
         (k.at == LockedAt::LeadInPause && ms == 3000) || (k.at == LockedAt::FreeGamePause && ms == 2000))
       typeKeys(seen);
   };
@@ -256,7 +256,7 @@ TEST_P(KeysInALockedRound, DoNothing) {
   // Nothing was kept for later: once the round is back, no game is played.
   const int games = s().record.gamesPlayed;
   if (gamble) click("cancelbet");
-  vp.time.runUntil([&] { return !s().roundLocked; }, 10 * 60 * 1000);
+  vp.time.runUntil([&] { return !s().roundLocked(); }, 10 * 60 * 1000);
   vp.time.advance(5000);
   EXPECT_EQ(s().record.gamesPlayed, games);
   EXPECT_FALSE(c().pannomoney->isVisible());

@@ -86,8 +86,8 @@ TEST_P(AFailureInTheRound, GivesTheRoundControlsBackAndOptionsOpens) {
 
   EXPECT_TRUE(roundEnabled());
   EXPECT_TRUE(s().keyShortcutOn);
-  EXPECT_FALSE(s().roundLocked);
-  EXPECT_FALSE(s().gameUnderWay);
+  EXPECT_FALSE(s().roundLocked());
+  EXPECT_FALSE(s().baseGameUnderWay());
   EXPECT_FALSE(s().featureWon());
   EXPECT_FALSE(c().pandouble->isVisible());
   EXPECT_EQ(s().record.bank, k.bank);

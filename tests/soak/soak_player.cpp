@@ -414,7 +414,7 @@ void Player::waitAWhile() {
 
 bool Player::roundBack() const {
   const state::GameState& s = window_->state;
-  bool back = s.keyShortcutOn && !s.roundLocked && !s.gameUnderWay && button(QStringLiteral("COINSIN"))->isEnabled();
+  bool back = s.keyShortcutOn && s.phase == state::RoundPhase::Idle && button(QStringLiteral("COINSIN"))->isEnabled();
   for (int i = 1; i <= 6; ++i) back = back && button(indexed("play", i))->isEnabled();
   for (int i = 1; i <= 5; ++i) back = back && button(indexed("payline", i))->isEnabled();
   return back;
@@ -432,7 +432,7 @@ void Player::checkRoundAfterGame(const std::string& action, std::int64_t started
           std::to_string(own));
   // Won, the feature holds it until its close; otherwise it is back now.
   if (s.featureWon()) {
-    if (!s.roundLocked) fault(action + ": the round came back with a feature to play");
+    if (!s.roundLocked()) fault(action + ": the round came back with a feature to play");
   } else if (!roundBack()) {
     fault(action + ": the round controls are still locked after the game");
   }

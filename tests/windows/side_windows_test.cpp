@@ -33,6 +33,7 @@ TEST_F(SideWindowsTest, ThePayTableOpensInTheCornerOverAHiddenNoCreditPanel) {
   w().move(150, 120);
   c().pannomoney->show();
   c().pandouble->show();  // the gamble does not stand in its way
+  s().phase = state::RoundPhase::Gamble;
   c().mnuptble->trigger();
 
   ASSERT_NE(pays(), nullptr);
