@@ -88,7 +88,9 @@ struct GameState {
   // the gamble.
   bool gambleOpen() const { return phase == RoundPhase::Gamble; }
 
-  // The flasher's counters, also borrowed as loop counters elsewhere.
+  // The flasher's counters: the line in hand, its tick and its blink phase.
+  // The evaluation leaves currentLine past the played lines, so the first
+  // tick starts from line 1; others steer the next tick by the flasher's calls.
   int currentLine = 0;
   int flashStep = 0;
   std::int16_t flashPhase = 0;
