@@ -23,12 +23,15 @@ void endGamble(const controls::MainContext& context);
 
 // Ends the gamble on every way out of a scope, a failure included: a panel
 // left open with no stake held would take no pick and no collect, and would
-// keep the round locked for good. Kept open, the gamble goes on.
+// keep the round locked for good. Kept open, the gamble goes on. A failure
+// may have come after the stake moved and before the credit showed it.
 class GambleEnding {
  public:
   explicit GambleEnding(const controls::MainContext& context) : c_(context) {}
   ~GambleEnding() {
-    if (!done_) endGamble(c_);
+    if (done_) return;
+    endGamble(c_);
+    c_.controls.showCredit(c_.state.record.bank);
   }
   GambleEnding(const GambleEnding&) = delete;
   GambleEnding& operator=(const GambleEnding&) = delete;

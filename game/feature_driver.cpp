@@ -87,6 +87,10 @@ void FeatureDriver::endAfterAFailedClose() {
   if (s.freeGameNumber > 0 || s.featureWon()) creditTotal();
   k.showCredit(s.record.bank);
   offerGamble(c);
+  // Nothing of the feature goes on showing behind the given-back round.
+  display_.animations().stopWildWalk();
+  display_.flasher().stop();
+  presentation::hideWinCells(k);
 }
 
 void FeatureDriver::creditTotal() {

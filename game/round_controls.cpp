@@ -115,17 +115,29 @@ void giveRoundBack(const controls::MainContext& c) {
   c.state.phase = state::RoundPhase::Idle;
 }
 
-RoundHold::RoundHold(const controls::MainContext& c, Start start) : c_(c) {
-  if (start == lockForBaseGame) lockRound(c_, state::RoundPhase::BaseGame);
+RoundHold::RoundHold(const controls::MainContext& c, Start start) : c_(c), phase_(c.state.phase) {
+  if (start == lockForBaseGame) {
+    lockRound(c_, state::RoundPhase::BaseGame);
+    phase_ = state::RoundPhase::BaseGame;
+  }
 }
 
+bool RoundHold::stillOurs() const { return c_.state.phase == phase_; }
+
 RoundHold::~RoundHold() {
-  if (held_) giveRoundBack(c_);
+  // Left neither given back nor handed on: the scope failed part-way, or
+  // the program is ending under it, whose close has paid out already.
+  if (!held_ || !stillOurs()) return;
+  if (!c_.gate.ending()) {
+    c_.owed.payAll();
+    c_.controls.showCredit(c_.state.record.bank);
+  }
+  giveRoundBack(c_);
 }
 
 void RoundHold::giveBack() {
   held_ = false;
-  giveRoundBack(c_);
+  if (stillOurs()) giveRoundBack(c_);
 }
 
 void RoundControls::play_Click(int i) {

@@ -32,7 +32,11 @@ void hideNoCreditPanel(const controls::MainContext& c);
 
 // Holds the round locked for a scope and gives it back on every way out of
 // it, a failure included, unless it was handed on to whoever gives it back
-// later.
+// later. It gives back only a round that is still its own: a handler that
+// ran inside the scope's pending events (the gamble, say) may have taken the
+// round over, and then gives it back itself. A failure pays out what the
+// round owes, as a close would, before the round comes back: a bet after it
+// must find the last game's win already in the credit.
 class RoundHold {
  public:
   enum Start { lockForBaseGame, alreadyLocked };
@@ -45,7 +49,10 @@ class RoundHold {
   void handOn() { held_ = false; }
 
  private:
+  bool stillOurs() const;
+
   const controls::MainContext& c_;
+  state::RoundPhase phase_;
   bool held_ = true;
 };
 

@@ -84,8 +84,7 @@ struct GameState {
   RoundPhase phase = RoundPhase::Idle;
   bool roundLocked() const { return phase != RoundPhase::Idle; }
   bool baseGameUnderWay() const { return phase == RoundPhase::BaseGame; }
-  // The gamble's panel is open; the windows ask here, as they may not call
-  // the gamble.
+  // The gamble holds the round: from its opening until its panel closes.
   bool gambleOpen() const { return phase == RoundPhase::Gamble; }
 
   // The flasher's counters: the line in hand, its tick and its blink phase.

@@ -1,7 +1,8 @@
 // What a round under way owes the player if the program ends now. Each
 // subsystem that holds the player's money in the middle of a round adds how
 // to pay it out; closing runs them all before the record is saved, so ending
-// the program never loses a decided win.
+// the program never loses a decided win. A round that fails part-way runs
+// them too before it gives the round back, so the next bet loses none either.
 #pragma once
 
 #include <cstdio>
@@ -24,9 +25,9 @@ class OwedOnClose {
       try {
         payOut();
       } catch (const std::exception& e) {
-        std::fprintf(stderr, "quelmar: paying out on close: %s; skipped\n", e.what());
+        std::fprintf(stderr, "quelmar: paying out what the round owes: %s; skipped\n", e.what());
       } catch (...) {
-        std::fprintf(stderr, "quelmar: paying out on close: unknown failure; skipped\n");
+        std::fprintf(stderr, "quelmar: paying out what the round owes: unknown failure; skipped\n");
       }
     }
   }

@@ -29,7 +29,9 @@ Window& SideWindows::load(std::unique_ptr<Window>& slot, bool& fresh) {
 void SideWindows::mnuplayer_Click() {
   const state::GameState& s = c.state;
   if (s.freeGameNumber > 0) return;
-  if (s.gambleOpen()) return;
+  // Whatever phase the round is said to be in, a gamble whose panel shows
+  // holds a stake that belongs to this machine.
+  if (!c.controls.pandouble->isHidden()) return;
   // Nor in the middle of a base game: a machine chosen now would replace the
   // record the game is about to settle.
   if (s.baseGameUnderWay()) return;

@@ -508,6 +508,25 @@ TEST_F(GambleTest, ClosingDuringAPickSettlesThePick) {
   }
 }
 
+// Options asks the panel itself: the stake it holds belongs to this
+// machine, whatever the round's phase says.
+TEST_F(GambleTest, OptionsDoesNothingWhileThePanelShows) {
+  settledWin(150);
+  c().doublebutton->press();
+  for (state::RoundPhase phase : {state::RoundPhase::Gamble, state::RoundPhase::Idle}) {
+    SCOPED_TRACE(static_cast<int>(phase));
+    s().phase = phase;
+    vp.sound.calls.clear();
+    c().mnuplayer->trigger();
+    EXPECT_TRUE(vp.sound.calls.empty());
+    EXPECT_TRUE(w().isEnabled());
+  }
+  s().phase = state::RoundPhase::Gamble;
+  c().cancelbet->press();
+  c().mnuplayer->trigger();
+  EXPECT_FALSE(w().isEnabled()) << "Options did not open after collect";
+}
+
 TEST_F(GambleTest, ClosingAfterCollectPaysNothingTwice) {
   settledWin(150);
   c().doublebutton->press();
