@@ -1,7 +1,7 @@
 // The round controls come back however a game, the feature's close or the
-// gamble ends: here with a sound device that fails once, part-way through.
-// And they come back only from whoever holds the round: a gamble opened
-// inside the bet keeps it.
+// gamble ends: here with a sound device that fails once, part-way through,
+// and what the round owed is in the credit when they do. And they come back
+// only from whoever holds the round: a gamble opened inside the bet keeps it.
 #include "base_game_fixture.hpp"
 
 #include "windows/frmquelmoptions.hpp"
@@ -17,6 +17,10 @@ namespace {
 constexpr std::array<int, 5> kWinsTen{1, 1, 6, 1, 5};
 const std::map<std::string, int> kAtTheCap{{"bank", 1000}, {"total", 995}, {"wager", 1180}, {"games", 59}};
 const std::int32_t kFeatureTotal = 5 + sumOf(freeGamePays(kFeature));
+// Also pays 5, and so does its fifteenth free game: its lines still flash
+// when the feature closes.
+constexpr std::array<int, 5> kFeatureLastGamePays{19, 1, 1, 1, 2};
+const std::int32_t kLastGamePaysTotal = 5 + sumOf(freeGamePays(kFeatureLastGamePays));
 
 enum class Where { ReelStop, WinSound, Collect, LostPick, FeatureWonSound, FeatureGameWinSound, FeatureClose };
 
@@ -81,7 +85,7 @@ class AFailureInTheRound : public BaseGameTable<FailureCase> {
         break;
       case Where::FeatureClose:
         start(kAtTheCap);
-        stops(kFeature);
+        stops(kFeatureLastGamePays);
         failOnce(&state::SoundBank::sndWave104);
         bet(1);
         // Looked at as the failed close returns: no later tick closes it again.
@@ -93,7 +97,7 @@ class AFailureInTheRound : public BaseGameTable<FailureCase> {
 
 void PrintTo(const FailureCase& k, std::ostream* os) { *os << k.what; }
 
-TEST_P(AFailureInTheRound, GivesTheRoundControlsBackAndOptionsOpens) {
+TEST_P(AFailureInTheRound, PaysWhatItOwesGivesTheRoundBackAndOptionsOpens) {
   const FailureCase& k = GetParam();
   play(k.where);
   ASSERT_EQ(vp.sound.onPlay, nullptr) << "the sound never failed";
@@ -135,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"the win sound of the game that wins the feature", Where::FeatureGameWinSound,
                                   980 + kFeatureTotal, true},
                       // The close still credits the whole total, once.
-                      FailureCase{"the feature's close sound", Where::FeatureClose, 980 + kFeatureTotal, false}));
+                      FailureCase{"the feature's close sound", Where::FeatureClose, 980 + kLastGamePaysTotal, false}));
 
 // ------------------------------------------------- a gamble inside the bet
 
