@@ -55,8 +55,7 @@ TEST_F(OptionsTest, NothingAtAllHappensWhileAGameOrTheGambleIsUnderWay) {
   };
   const Guard guards[] = {
       {"a free game", [](state::GameState& s, controls::MainControls&) { s.freeGameNumber = 3; }},
-      {"the gamble panel open",
-       [](state::GameState& s, controls::MainControls&) { s.phase = state::RoundPhase::Gamble; }},
+      {"the gamble panel open", [](state::GameState&, controls::MainControls& k) { k.pandouble->show(); }},
       {"a base game being played",
        [](state::GameState& s, controls::MainControls&) { s.phase = state::RoundPhase::BaseGame; }},
       {"a feature won, in its lead-in", [](state::GameState& s, controls::MainControls&) { s.featureTrigger = 2; }},
