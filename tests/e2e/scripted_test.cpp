@@ -114,6 +114,44 @@ TEST_F(Scripted, AGambleWonOnRedIsCollected) {
   expectRecord(-kLines + 2 * known.win, 2 * known.win, 1);
 }
 
+// Double Up clicked while the reels spin is served once the game has settled
+// and offered the gamble: the gamble then holds the round until collect, and
+// the stake reaches the record once.
+TEST_F(Scripted, DoubleUpClickedDuringTheSpinOpensAGambleThatKeepsTheRound) {
+  // The slowest reels: the click lands while they spin.
+  folder.write(recordFile(0, 10, kInvested, kWager, kTotal, kBank, kGames, "Cap"));
+  GameRun run(scriptedBinary(), folder, draws({}));
+  const auto main = run.waitForMainWindow(screen);
+  ASSERT_TRUE(main) << run.errors().toStdString();
+  const QImage still = screen.grab(panel(*main));
+  click(*main, "play(1)");
+  ASSERT_TRUE(waitFor([&] { return screen.grab(panel(*main)) != still; }, 5s));
+  click(*main, "doublebutton");
+  // The reels under the panel stop, and the panel covers them.
+  QImage last = screen.grab(panel(*main));
+  int unchanged = 0;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const QImage now = screen.grab(panel(*main));
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+        return unchanged >= 20;
+      },
+      30s));
+  ASSERT_TRUE(looksEnabled(*main, "cancelbet")) << "the click opened no gamble";
+
+  // With the panel open: a bet, the space bar, Options; then collect, which
+  // only an enabled main window takes.
+  click(*main, "play(1)");
+  ASSERT_TRUE(input.key("space"));
+  menu(*main, "mnuplayer");
+  click(*main, "cancelbet");
+  ASSERT_TRUE(waitFor([&] { return looksEnabled(*main, "play(1)"); }, 10s)) << "collect did not give the round back";
+  menu(*main, "mnuexit");
+  ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+  expectRecord(-kLines + known.win, known.win, 1);
+}
+
 // Where the program is when the terminate signal comes, and what the record
 // must then hold: the win and any stake the gamble holds, paid.
 struct Interrupted {
