@@ -195,13 +195,14 @@ bool namesOurCopy(std::string_view name, std::string_view store) {
   if (!name.starts_with(store) || !name.substr(store.size()).starts_with(kCopyMark)) return false;
   const std::string_view rest = name.substr(store.size() + kCopyMark.size());
   const std::size_t dash = rest.find('-');
+  // A pid: one to seven digits, the first not 0, at most the kernel's limit.
   if (dash == std::string_view::npos || dash == 0 || dash > 7 || rest[0] == '0') return false;
   const std::string_view pid = rest.substr(0, dash), random = rest.substr(dash + 1);
   if (!std::all_of(pid.begin(), pid.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) ||
       std::stoul(std::string(pid)) > kLargestPid)
     return false;
-  return random.size() == kRandomDigits && random <= kLargestRandom &&
-         std::all_of(random.begin(), random.end(), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z'); });
+  const auto base36 = [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z'); };
+  return random.size() == kRandomDigits && random <= kLargestRandom && std::all_of(random.begin(), random.end(), base36);
 }
 
 // Removes the copies that earlier saves left beside the store, and none that

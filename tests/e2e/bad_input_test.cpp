@@ -248,7 +248,8 @@ TEST_F(BadInput, AStoreThatCannotBeReadIsToldAtStartUpAndNeverSavedOver) {
     EXPECT_TRUE(errors.contains("quelmar: could not read the settings store (" + f.iniPath() + ": " + c.reason + ")"))
         << errors.toStdString();
     EXPECT_EQ(f.read(), before);
-    EXPECT_EQ(QDir(f.configHome()).entryList({"velmora.ini*"}, QDir::AllEntries | QDir::Hidden), QStringList{"velmora.ini"});
+    EXPECT_EQ(QDir(f.configHome()).entryList({"velmora.ini*"}, QDir::AllEntries | QDir::Hidden),
+              QStringList{"velmora.ini"});
   }
 }
 
