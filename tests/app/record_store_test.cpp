@@ -716,7 +716,9 @@ TEST_F(IniStoreTest, AFolderThatOnlyTakesNewFilesFailsEachSaveWithTheReasonAndLe
       EXPECT_EQ(filesBeside(dir.path()), c.stored ? QStringList{"velmora.ini"} : QStringList{});
     }
     testing::internal::GetCapturedStderr();
-    if (c.stored) EXPECT_EQ(contents(path()), before);
+    if (c.stored) {
+      EXPECT_EQ(contents(path()), before);
+    }
   }
 }
 
