@@ -81,9 +81,26 @@ bool savePlayerRecord(const state::PlayerRecord& record, int machine, platform::
 
 void loadRecord(state::GameState& state, platform::SettingsStore& store, const std::function<void()>& failureAction) {
   loadPlayerRecord(state.record, state.currentMachine, store, failureAction);
+  state.recordUnread = !store.readError().isEmpty();
+}
+
+void tellOfUnreadStore(state::GameState& state, const platform::Platform& platform, controls::EventGate& gate,
+                       QWidget* parent) {
+  const QString error = platform.settings.readError();
+  if (!state.recordUnread || error.isEmpty() || state.readFailureTold) return;
+  state.readFailureTold = true;
+  gate.message([&] { platform.dialogs.information(parent, kRecordMessageTitle, unreadStoreText(error)); });
 }
 
 bool saveRecord(state::GameState& state, platform::SettingsStore& store) {
+  if (state.recordUnread) {
+    std::fprintf(stderr,
+                 "quelmar: the record of machine %d is not saved: the settings store could not be read when it "
+                 "was loaded, and what it holds is kept\n",
+                 state.currentMachine);
+    state.recordUnsaved = false;
+    return true;
+  }
   state.recordUnsaved = !savePlayerRecord(state.record, state.currentMachine, store);
   return !state.recordUnsaved;
 }
@@ -92,6 +109,17 @@ QString failedSaveText(const platform::SettingsStore::WriteFailure& failure) {
   return QStringLiteral("Player Details Not Saved\r\rSettings file: ") + failure.file +
          QStringLiteral("\rReason: ") + failure.reason +
          QStringLiteral("\r\rThe game plays on with the details it holds, and every save tries again.");
+}
+
+QString unreadStoreText(const QString& readError) {
+  // The store says "<file>: <reason>"; the reason has no colon of its own.
+  const qsizetype split = readError.lastIndexOf(QStringLiteral(": "));
+  const QString file = split > 0 ? readError.left(split) : readError;
+  const QString reason = split > 0 ? readError.sliced(split + 2) : QString();
+  return QStringLiteral("Player Details Not Read\r\rSettings file: ") + file + QStringLiteral("\rReason: ") + reason +
+         QStringLiteral("\r\rThe game plays on with an empty record and saves none of it, so the details in the "
+                        "file stay as they are.\rLet the game read the file, then start it again or choose the "
+                        "machine again under Options.");
 }
 
 QString unsavedAtExitText(const platform::SettingsStore::WriteFailure& failure) {

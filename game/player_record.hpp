@@ -26,12 +26,18 @@ void loadPlayerRecord(state::PlayerRecord& record, int machine, platform::Settin
 // save, so the player's data never vanishes unnoticed.
 bool savePlayerRecord(const state::PlayerRecord& record, int machine, platform::SettingsStore& store);
 
-// The current machine's record, read into the state.
+// The current machine's record, read into the state; noted there when the
+// store could not be read.
 void loadRecord(state::GameState& state, platform::SettingsStore& store,
                 const std::function<void()>& failureAction = {});
+// Tells the player, the first time in the session, that the store could not
+// be read and that the record will not be saved.
+void tellOfUnreadStore(state::GameState& state, const platform::Platform& platform, controls::EventGate& gate,
+                       QWidget* parent);
 
 // The current machine's record saved, noting in the state whether the record in memory is now
-// the only whole copy.
+// the only whole copy. A record that could not be read is never saved (the
+// stored one stays the player's): nothing is written, and nothing is owed.
 bool saveRecord(state::GameState& state, platform::SettingsStore& store);
 // Tells the player in a message box that the last save failed, the first
 // time this kind of failure happens in the session.
@@ -45,6 +51,8 @@ bool saveAndTell(state::GameState& state, const platform::Platform& platform, co
 inline const QString kRecordMessageTitle = QStringLiteral("Quelmar");
 // What the player reads of a failed save: the settings file and the reason.
 QString failedSaveText(const platform::SettingsStore::WriteFailure& failure);
+// What the player reads of a store that could not be read.
+QString unreadStoreText(const QString& readError);
 // The question at the end of the game when the last save failed.
 QString unsavedAtExitText(const platform::SettingsStore::WriteFailure& failure);
 

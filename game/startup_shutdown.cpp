@@ -63,6 +63,8 @@ void StartupShutdown::Form_Load() {
 
   p.sound.play(c.sounds.wave(state::Sound::StartUp));
   c.controls.play[1]->setFocus();
+  // Told over the whole window, so the player sees what plays on.
+  tellOfUnreadStore(s, p, c.gate, &window);
 }
 
 void StartupShutdown::saveRestoreAndEnd(bool ask) {

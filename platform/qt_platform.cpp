@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -26,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -33,6 +33,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,7 +48,17 @@ QtSettingsStore::QtSettingsStore(QString iniPath, int lockWaitMs)
     : path_(std::move(iniPath)), lockWaitMs_(lockWaitMs) {}
 
 QString QtSettingsStore::defaultPath(const QString& application) {
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  // A relative folder would follow the working folder from run to run: it
+  // counts as unset.
+  QString dir = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+  if (dir.isEmpty() || !QDir::isAbsolutePath(dir)) {
+    QString home = QFile::decodeName(qgetenv("HOME"));
+    if (home.isEmpty())
+      if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        home = QFile::decodeName(user->pw_dir);
+    if (home.isEmpty()) home = QDir::homePath();
+    dir = QDir(home).filePath(QStringLiteral(".config"));
+  }
   return QDir(dir).filePath(application + QStringLiteral(".ini"));
 }
 
@@ -162,19 +175,34 @@ bool copyRange(int in, off_t from, off_t to, int out) {
   return true;
 }
 
-// Our temporary copies are named "<store>.save-<pid>-<random>", and their
-// writer holds an flock on each from its creation to its rename. One that
-// can be locked was left by a save that was killed.
+// Our temporary copies are named "<store>.save-<pid>-<random>", the random
+// part a 64-bit number in 13 base-36 digits, and their writer holds an flock
+// on each from its creation to its rename. One that can be locked was left
+// by a save that was killed. A name that differs in anything is someone
+// else's file.
 constexpr std::string_view kCopyMark = ".save-";
+constexpr std::size_t kRandomDigits = 13;
+constexpr std::string_view kLargestRandom = "3w5e11264sgsf";  // 2^64 - 1
+constexpr unsigned long kLargestPid = 4194304;               // the kernel's limit
+
+QByteArray copyName(const QByteArray& store) {
+  const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+  return store + QByteArray(kCopyMark.data(), kCopyMark.size()) + QByteArray::number(::getpid()) + '-' +
+         QByteArray(static_cast<qsizetype>(kRandomDigits) - random.size(), '0') + random;
+}
 
 bool namesOurCopy(std::string_view name, std::string_view store) {
   if (!name.starts_with(store) || !name.substr(store.size()).starts_with(kCopyMark)) return false;
   const std::string_view rest = name.substr(store.size() + kCopyMark.size());
   const std::size_t dash = rest.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return false;
-  const auto all = [](std::string_view part, auto allowed) { return std::all_of(part.begin(), part.end(), allowed); };
-  return all(rest.substr(0, dash), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
-         all(rest.substr(dash + 1), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z'); });
+  // A pid: one to seven digits, the first not 0, at most the kernel's limit.
+  if (dash == std::string_view::npos || dash == 0 || dash > 7 || rest[0] == '0') return false;
+  const std::string_view pid = rest.substr(0, dash), random = rest.substr(dash + 1);
+  if (!std::all_of(pid.begin(), pid.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) ||
+      std::stoul(std::string(pid)) > kLargestPid)
+    return false;
+  const auto base36 = [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z'); };
+  return random.size() == kRandomDigits && random <= kLargestRandom && std::all_of(random.begin(), random.end(), base36);
 }
 
 // Removes the copies that earlier saves left beside the store, and none that
@@ -208,8 +236,7 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
   QByteArray temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {
-    temp = name + QByteArray(kCopyMark.data(), kCopyMark.size()) + QByteArray::number(::getpid()) + '-' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    temp = copyName(name);
     // 0666 less the user's umask for a new store, as any new file gets.
     out.reset(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0 && errno != EEXIST) return errno;
@@ -236,8 +263,20 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
                                : writeAll(out.get(), piece.bytes.constData(), static_cast<std::size_t>(piece.bytes.size())));
   }
   if (!error) check(::fsync(out.get()) == 0);
+  // The close can report a write the disk refused. A second descriptor keeps
+  // the flock until the copy is renamed.
+  const Descriptor holder(error ? -1 : ::fcntl(out.get(), F_DUPFD_CLOEXEC, 0));
+  if (!error) check(holder.get() >= 0);
+  if (!error) check(::close(out.release()) == 0);
   if (!error) check(::rename(temp.constData(), name.constData()) == 0);
-  if (error) ::unlink(temp.constData());
+  if (error) {
+    ::unlink(temp.constData());
+    return error;
+  }
+  // The rename is on disk only once its folder is.
+  const Descriptor folder(
+      ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  check(folder.get() >= 0 && ::fsync(folder.get()) == 0);
   return error;
 }
 
@@ -348,6 +387,28 @@ int makeFolders(const QString& folder) {
   return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
 }
 
+// A folder whose entries can only be added, or not changed at all.
+int folderProblem(const QString& folder, QString& reason) {
+  const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+  int flags = 0;
+  if (fd.get() < 0 || ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) != 0) return 0;  // its file system has no such marks
+  if (flags & FS_IMMUTABLE_FL) {
+    reason = QStringLiteral("the folder ") + folder + QStringLiteral(" is marked unchangeable");
+    return EPERM;
+  }
+  if (flags & FS_APPEND_FL) {
+    reason = QStringLiteral("the folder ") + folder +
+             QStringLiteral(" only takes new files: none in it can be replaced or removed");
+    return EPERM;
+  }
+  return 0;
+}
+
+QString userName(uid_t uid) {
+  const passwd* user = ::getpwuid(uid);
+  return user && user->pw_name && *user->pw_name ? QFile::decodeName(user->pw_name) : QString::number(uid);
+}
+
 }  // namespace
 
 SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
@@ -360,6 +421,12 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
     return WriteFailure{error, path_, reason};
   };
   if (const int error = makeFolders(info.absolutePath())) return failed(error);
+  // Checked before anything is made there: a folder that cannot rename or
+  // remove would keep every lock and copy of ours.
+  for (const QString& folder : {info.absolutePath(), QFileInfo(linkedFile(path_)).absolutePath()}) {
+    QString reason;
+    if (const int error = folderProblem(folder, reason)) return failed(error, reason);
+  }
   // The same lock Qt's settings class takes, so programs using it wait for us.
   const QString lockPath = path_ + QStringLiteral(".lock");
   QString lockReason;
@@ -389,9 +456,14 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
     return failed(errno != 0 ? errno : EIO, error);
   // A file the user made read-only is left alone, as Qt's settings class
   // leaves it; root too, who could write it, respects the missing write bits.
-  if (file.exists && ((st.st_mode & 0222) == 0 ||
-                      ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0))
-    return failed(EACCES, QStringLiteral("the file is read-only"));
+  if (file.exists && (st.st_mode & 0222) == 0) return failed(EACCES, QStringLiteral("the file is read-only"));
+  if (file.exists && ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0) {
+    const int refused = errno;
+    if (refused == EACCES && st.st_uid != ::geteuid())
+      return failed(EACCES, QStringLiteral("the file belongs to another user, ") + userName(st.st_uid) +
+                                QStringLiteral(", and is not writable for this one"));
+    return failed(refused, refused == EACCES ? QStringLiteral("the file is read-only") : QString());
+  }
   const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
                                   : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
   if (!pieces) return failed(EIO, error.isEmpty() ? QStringLiteral("the file's text could not be kept") : error);

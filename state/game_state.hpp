@@ -37,6 +37,12 @@ struct GameState {
   // The kinds of failed save (the system's error numbers) the player has
   // been told of in this session.
   QList<int> saveFailuresTold;
+  // The store was there but could not be read when the current machine's
+  // record was loaded: the record in memory is not the player's, and no save
+  // may put it over theirs.
+  bool recordUnread = false;
+  // The player has been told that the store could not be read.
+  bool readFailureTold = false;
 
   std::int16_t featureTrigger = 0;
   std::int16_t freeGameNumber = 0;

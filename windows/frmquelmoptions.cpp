@@ -155,11 +155,22 @@ void frmquelmoptions::machine_Click(int i) {
     if (k >= 1 && k <= 6) machine[k]->setChecked(true);
     return;
   }
-  // The same machine keeps the record in memory, not an older stored one.
-  if (!(s.recordUnsaved && same)) {
+  if (s.recordUnread && same) {
+    // The stored record replaces the one that could not be read once the
+    // store reads; until then the one in memory plays on, never saved.
+    state::GameState fresh;
+    fresh.currentMachine = i;
+    game::loadRecord(fresh, c.platform.settings, [&fresh] { fresh.record.reelSpeed = 1; });
+    if (!fresh.recordUnread) {
+      s.record = fresh.record;
+      s.recordUnread = false;
+    }
+  } else if (!(s.recordUnsaved && same)) {
+    // The same machine keeps the record in memory, not an older stored one.
     s.currentMachine = i;
     s.record = {};
     game::loadRecord(s, c.platform.settings, failed);
+    game::tellOfUnreadStore(s, c.platform, c.gate, this);
   }
 
   player1->setFocus();

@@ -3,6 +3,7 @@
 #include "game/rules/record_text.hpp"
 #include "platform/qt_platform.hpp"
 #include "platform/virtual/virtual_platform.hpp"
+#include "tests/app/ordinary_user.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -254,29 +256,6 @@ TEST_F(PlayerRecordTest, AStoreThatCannotBeReadIsReportedOnceAndReadsAsEmpty) {
   EXPECT_EQ(failures, 7);
   EXPECT_EQ(state.record.bank, 3);
 }
-
-// Root reads and writes whatever it likes; a test of refused access takes
-// that from the calling thread while it runs, as the store works on it.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() {
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    header_.pid = 0;
-    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-      lowered[cap / 32].effective &= ~(1u << (cap % 32));
-    lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-  }
-  ~AsOrdinaryUser() {
-    if (lowered_) ::syscall(SYS_capset, &header_, saved_);
-  }
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool lowered_ = false;
-};
 
 QByteArray contents(const QString& path) {
   QFile file(path);
@@ -550,28 +529,44 @@ QStringList filesBeside(const QString& folder) {
   return names;
 }
 
+// Only a name exactly as a save makes it (the pid, a dash, thirteen base-36
+// digits) is ours to remove; anything else beside the store is a person's.
 TEST_F(IniStoreTest, ASaveRemovesTheCopiesKilledSavesLeftAndNoOtherFile) {
   put(path(), "[player2]\nbank=7\n");
   const QString folder = dir.path();
-  const auto at = [&](const char* name) { return QDir(folder).filePath(QLatin1String(name)); };
-  put(at("velmora.ini.save-999999-k3x9a"), "[player1]\nbank=1\n");          // left by a killed save
-  put(at("velmora.ini.save-42-0"), "");                                       // killed before it wrote
-  put(at("velmora.ini.save-7-inwrite"), "[player1]\n");                       // a running save writes it
-  put(at("velmora.ini.bak"), "[player1]\nbank=3\n");                        // the user's own
-  put(at("velmora.ini.save-old"), "");                                        // not named as ours
-  put(at("velmora.ini.save-12-ABC"), "");
-  put(at("other.ini.save-1-a"), "");                                          // beside another store
-  ASSERT_TRUE(QDir(folder).mkdir("velmora.ini.save-5-dir"));
-  const int writing = ::open(QFile::encodeName(at("velmora.ini.save-7-inwrite")).constData(), O_RDONLY | O_CLOEXEC);
+  const auto at = [&](const QString& name) { return QDir(folder).filePath(name); };
+  const QStringList leftovers = {
+      "velmora.ini.save-999999-00000000k3x9a",   // left by a killed save
+      "velmora.ini.save-42-0000000000000",       // killed before it wrote
+      "velmora.ini.save-4194304-3w5e11264sgsf",  // the largest pid and number
+  };
+  const QStringList kept = {
+      "velmora.ini.save-7-000000inwrite",         // a running save writes it
+      "velmora.ini.save-20240101-old",            // a person's own copy
+      "velmora.ini.save-2024-backup",             // another, dated
+      "velmora.ini.save-1-k3x9a",                 // too few digits
+      "velmora.ini.save-1-00000000000000",        // too many
+      "velmora.ini.save-01-0000000000000",        // a pid never starts with 0
+      "velmora.ini.save-4194305-0000000000000",   // beyond any pid
+      "velmora.ini.save-1-3w5e11264sgsg",         // beyond 64 bits
+      "velmora.ini.save-12-ABCDEFGHIJKLM",        // capitals
+      "velmora.ini.save--0000000000000",
+      "velmora.ini.save-old",
+      "velmora.ini.bak",
+      "other.ini.save-1-0000000000000",           // beside another store
+  };
+  for (const QString& name : leftovers + kept) put(at(name), "[player1]\nbank=1\n");
+  ASSERT_TRUE(QDir(folder).mkdir("velmora.ini.save-5-000000000000d"));
+  const int writing = ::open(QFile::encodeName(at(kept[0])).constData(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(writing, 0);
   ASSERT_EQ(::flock(writing, LOCK_EX), 0);
 
   platform::QtSettingsStore store(path());
   EXPECT_TRUE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
   ::close(writing);
-  EXPECT_EQ(filesBeside(folder), (QStringList{"other.ini.save-1-a", "velmora.ini", "velmora.ini.bak",
-                                              "velmora.ini.save-12-ABC", "velmora.ini.save-5-dir",
-                                              "velmora.ini.save-7-inwrite", "velmora.ini.save-old"}));
+  QStringList expected = kept + QStringList{"velmora.ini", "velmora.ini.save-5-000000000000d"};
+  expected.sort();
+  EXPECT_EQ(filesBeside(folder), expected);
   EXPECT_EQ(qtRecord(path()), kSaved);
 }
 
@@ -645,6 +640,118 @@ TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
   EXPECT_TRUE(QFileInfo(middle).isSymLink());
   EXPECT_EQ(qtRecord(real), kSaved);
   EXPECT_EQ(filesBeside(dir.path()), (QStringList{"middle.ini", "real.ini", "velmora.ini"}));
+}
+
+// Another user's store that is not writable for us is refused, and the
+// player reads why: not that the file is read-only, which it is not.
+TEST_F(IniStoreTest, AnotherUsersStoreIsRefusedWithTheTrueReason) {
+  const QByteArray before = "[player1]\nbank=5\n";
+  put(path(), before);
+  ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4242), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0644), 0);
+  platform::SettingsStore::WriteFailure failure;
+  bool saved = true;
+  testing::internal::CaptureStderr();
+  {
+    AsOrdinaryUser user;
+    platform::QtSettingsStore store(path());
+    saved = game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
+    failure = store.writeFailure();
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(failure.error, EACCES);
+  const passwd* owner = ::getpwuid(4242);
+  EXPECT_EQ(failure.reason, "the file belongs to another user, " +
+                                (owner ? QString::fromLocal8Bit(owner->pw_name) : QStringLiteral("4242")) +
+                                ", and is not writable for this one");
+  EXPECT_EQ(contents(path()), before);
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+}
+
+// Marks a folder so that files can be added to it but none renamed or
+// removed, for as long as it lives; false where the file system or our
+// powers do not allow it.
+class AppendOnlyFolder {
+ public:
+  explicit AppendOnlyFolder(const QString& folder)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) != 0) return;
+    int marked = flags_ | FS_APPEND_FL;
+    on_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &marked) == 0;
+  }
+  ~AppendOnlyFolder() {
+    if (on_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool on() const { return on_; }
+
+ private:
+  int fd_;
+  int flags_ = 0;
+  bool on_ = false;
+};
+
+TEST_F(IniStoreTest, AFolderThatOnlyTakesNewFilesFailsEachSaveWithTheReasonAndLeavesNothing) {
+  const QByteArray before = "[player1]\nbank=5\n";
+  const struct {
+    const char* what;
+    bool stored;
+  } cases[] = {{"a store there", true}, {"no store yet", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(path());
+    if (c.stored) put(path(), before);
+    AppendOnlyFolder folder(dir.path());
+    if (!folder.on()) GTEST_SKIP() << "this file system cannot mark a folder append-only";
+    // No waiting: a save that blames a lock it left fails the same way.
+    platform::QtSettingsStore store(path(), 0);
+    testing::internal::CaptureStderr();
+    for (int save = 1; save <= 3; ++save) {
+      SCOPED_TRACE(save);
+      EXPECT_FALSE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store));
+      EXPECT_EQ(store.writeFailure().error, EPERM);
+      EXPECT_EQ(store.writeFailure().reason,
+                "the folder " + dir.path() + " only takes new files: none in it can be replaced or removed");
+      EXPECT_EQ(filesBeside(dir.path()), c.stored ? QStringList{"velmora.ini"} : QStringList{});
+    }
+    testing::internal::GetCapturedStderr();
+    if (c.stored) {
+      EXPECT_EQ(contents(path()), before);
+    }
+  }
+}
+
+// The store is in $XDG_CONFIG_HOME when that is an absolute path, otherwise
+// in .config of the home folder: $HOME, or the user database's.
+TEST(StorePlace, FollowsTheFolderRules) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_TRUE(user);
+  const QString own = QString::fromLocal8Bit(user->pw_dir);
+  const struct {
+    const char* xdg;   // null: unset
+    const char* home;  // null: unset
+    QString expected;
+  } cases[] = {
+      {"/srv/cfg", "/home/ann", "/srv/cfg/velmora.ini"},
+      {"relative/cfg", "/home/ann", "/home/ann/.config/velmora.ini"},
+      {"./cfg", nullptr, own + "/.config/velmora.ini"},
+      {"", "/home/ann", "/home/ann/.config/velmora.ini"},
+      {nullptr, "/home/ann", "/home/ann/.config/velmora.ini"},
+      {nullptr, nullptr, own + "/.config/velmora.ini"},
+      {nullptr, "", own + "/.config/velmora.ini"},
+  };
+  const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME"), savedHome = qgetenv("HOME");
+  const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME"), hadHome = qEnvironmentVariableIsSet("HOME");
+  const auto set = [](const char* name, const char* value) { value ? ::setenv(name, value, 1) : ::unsetenv(name); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    set("XDG_CONFIG_HOME", c.xdg);
+    set("HOME", c.home);
+    EXPECT_EQ(platform::QtSettingsStore::defaultPath(QStringLiteral("velmora")), c.expected);
+  }
+  set("XDG_CONFIG_HOME", hadXdg ? savedXdg.constData() : nullptr);
+  set("HOME", hadHome ? savedHome.constData() : nullptr);
 }
 
 // A lock path that is no lock file can never be taken: the save fails at

@@ -99,9 +99,9 @@ TEST_F(BadInput, DamagedRecordsStartTheGameAndAreSavedOver) {
   }
 }
 
-// A store the game can read but not write, or not use at all: it plays on,
-// tells the player once in a window and on standard error, and at the exit
-// asks whether to try again; what is there stays as it was until a save works.
+// A store the game can read but not write: it plays on, tells the player
+// once in a window and on standard error, and at the exit asks whether to
+// try again; what is there stays as it was until a save works.
 TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExit) {
   const QByteArray record = recordFile(0, 1, 500, 0, 0, 500, 0, "Ro");
   struct Case {
@@ -123,8 +123,6 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExi
        [](const SettingsFolder& f) {
          QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
        }},
-      {"a folder where the file should be", [](const SettingsFolder& f) { QDir().mkpath(f.iniPath()); }, {}, false,
-       "Is a directory", nullptr},
   };
   // Root writes anywhere; the game then runs without that power.
   QStringList launcher;
@@ -185,6 +183,73 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExi
     } else {
       EXPECT_EQ(folder.read(), before);
     }
+  }
+}
+
+// A store that is there but cannot be read holds records the game cannot
+// see: it says so as it starts, naming the file and the reason, plays on with
+// an empty record, and never saves that over the store, even once the player
+// has made it readable again.
+TEST_F(BadInput, AStoreThatCannotBeReadIsToldAtStartUpAndNeverSavedOver) {
+  const QByteArray record = recordFile(1, 4, 1000, 140, 140, 1000, 7, "Alice");
+  using Folder = const SettingsFolder&;
+  const auto chmod = [](QString (SettingsFolder::*path)() const, QFile::Permissions permissions) {
+    return [path, permissions](Folder f) { QFile::setPermissions((f.*path)(), permissions); };
+  };
+  const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+  struct Case {
+    const char* what;
+    std::function<void(Folder)> make, spoil, mend;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"the file, mode 000", [&](Folder f) { f.write(record); }, chmod(&SettingsFolder::iniPath, {}),
+       chmod(&SettingsFolder::iniPath, owner), "Permission denied"},
+      {"its folder, mode 000", [&](Folder f) { f.write(record); }, chmod(&SettingsFolder::configHome, {}),
+       chmod(&SettingsFolder::configHome, owner | QFile::ExeOwner), "Permission denied"},
+      {"a folder where the file should be", [](Folder) {}, [](Folder f) { QDir().mkpath(f.iniPath()); },
+       [](Folder) {}, "Is a directory"},
+  };
+  QStringList launcher;
+  if (::geteuid() == 0) {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
+    launcher = {setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
+                "--bounding-set=-dac_override,-dac_read_search,-fowner"};
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsFolder f;
+    c.make(f);
+    const QByteArray before = f.read();
+    c.spoil(f);
+    GameRun run(gameBinary(), f, {}, launcher);
+    const auto told = waitForWindow(run, "Quelmar");
+    ASSERT_TRUE(told) << run.errors().toStdString();
+    shot(told->geometry, QStringLiteral("bad_input_store_unread"));
+    const auto main = run.waitForMainWindow(screen);
+    ASSERT_TRUE(main) << run.errors().toStdString();
+    EXPECT_EQ(main->title, kCaption);
+    ASSERT_TRUE(input.key("Return"));
+    ASSERT_TRUE(waitUntilGone(run, "Quelmar"));
+    click(*main, "COINSIN");
+
+    // The player mends the store and goes on through the options window: no
+    // save there, nor at the exit, and nothing more to tell or ask.
+    c.mend(f);
+    menu(*main, "mnuplayer");
+    const auto options = waitForWindow(run, "Quelm Options");
+    ASSERT_TRUE(options) << run.errors().toStdString();
+    ASSERT_TRUE(input.click(at(*options, map().options("btnokplayer"))));
+    ASSERT_TRUE(waitUntilGone(run, "Quelm Options"));
+    menu(*main, "mnuexit");
+    ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+    const QString errors = run.errors();
+    EXPECT_TRUE(errors.contains("quelmar: could not read the settings store (" + f.iniPath() + ": " + c.reason + ")"))
+        << errors.toStdString();
+    EXPECT_EQ(f.read(), before);
+    EXPECT_EQ(QDir(f.configHome()).entryList({"velmora.ini*"}, QDir::AllEntries | QDir::Hidden),
+              QStringList{"velmora.ini"});
   }
 }
 

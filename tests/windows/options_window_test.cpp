@@ -3,12 +3,14 @@
 #include "side_fixture.hpp"
 
 #include "platform/qt_platform.hpp"
+#include "tests/app/ordinary_user.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -642,6 +644,192 @@ TEST_F(OptionsTest, AHandEditedNameOfMegabytesIsShownInPartAndKeptWhole) {
     EXPECT_LE(control.shown.size(), controls::kLongestShownText);
     EXPECT_TRUE(control.caption.startsWith(control.shown));
   }
+}
+
+// ---------------------------------------------------------------- a store that cannot be read
+
+// A store that is there but cannot be read at start-up holds the player's
+// records all the same: the game says so at once, plays on with an empty
+// record, and no way of going on writes over what it could not read, even
+// once the player has made the store readable again. A selection of the
+// machine after that reads the record afresh.
+class UnreadStoreTest : public OptionsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkdir("config"));
+    disk = std::make_unique<platform::QtSettingsStore>(iniPath(), 0);
+    state::GameState alice, bob;
+    alice.record.winRoll = 1;
+    alice.record.reelSpeed = 4;
+    alice.record.gamesPlayed = 7;
+    alice.record.totalWagered = 140;
+    alice.record.totalWon = 140;
+    alice.record.bank = 1000;
+    alice.record.amountInvested = 1000;
+    alice.record.currentPlayer = QStringLiteral("Alice");
+    bob.currentMachine = 2;
+    bob.record.reelSpeed = 2;
+    bob.record.gamesPlayed = 1;
+    bob.record.totalWagered = 20;
+    bob.record.bank = 280;
+    bob.record.amountInvested = 300;
+    bob.record.currentPlayer = QStringLiteral("Bob");
+    ASSERT_TRUE(game::saveRecord(alice, *disk));
+    ASSERT_TRUE(game::saveRecord(bob, *disk));
+    before = contents();
+    platform::Platform p = vp.platform();
+    onDisk.emplace(platform::Platform{*disk, p.sound, p.display, p.screen, p.pump, p.timers, p.random, p.links,
+                                      p.dialogs, p.lifetime});
+    window = std::make_unique<ui::quelm>(*onDisk);
+  }
+  void TearDown() override {
+    readable();
+    OptionsTest::TearDown();
+  }
+  QString folder() const { return QDir(root.path()).filePath("config"); }
+  QString iniPath() const { return QDir(folder()).filePath("velmora.ini"); }
+  QByteArray contents() const {
+    QFile file(iniPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // What the player does to the store, and then to mend it.
+  void unreadable(bool wholeFolder) {
+    ASSERT_EQ(::chmod(QFile::encodeName(wholeFolder ? folder() : iniPath()).constData(), 0), 0);
+  }
+  void readable() {
+    ::chmod(QFile::encodeName(folder()).constData(), 0755);
+    ::chmod(QFile::encodeName(iniPath()).constData(), 0644);
+  }
+
+  QTemporaryDir root;
+  std::unique_ptr<platform::QtSettingsStore> disk;
+  std::optional<platform::Platform> onDisk;
+  QByteArray before;
+};
+
+TEST_F(UnreadStoreTest, IsToldAtStartUpAndNeverWrittenOver) {
+  struct Way {
+    const char* what;
+    // Acts as the player from the started game to its end; readable()
+    // mends the store on the way.
+    std::function<void()> act;
+  };
+  const Way ways[] = {
+      {"mended, then the exit command",
+       [&] {
+         readable();
+         c().mnuexit->trigger();
+       }},
+      {"mended at the exit's question, if one comes",
+       [&] {
+         vp.dialogs.tryAgain = {true, true};
+         vp.dialogs.onShown = [&](const Shown& box) {
+           if (box.kind == Shown::TryAgain) readable();
+         };
+         w().close();
+       }},
+      {"the options window opened, then mended, OK",
+       [&] {
+         openOptions();
+         readable();
+         options()->btnokplayer->click();
+         c().mnuexit->trigger();
+       }},
+      {"machine 2 and back to 1 selected, mended, the close box",
+       [&] {
+         openOptions();
+         select(2);
+         EXPECT_TRUE(s().recordUnread);
+         select(1);
+         readable();
+         options()->close();
+         w().close();
+       }},
+      {"machine 2 selected, mended, OK, then a name and the exit",
+       [&] {
+         openOptions();
+         select(2);
+         EXPECT_EQ(s().currentMachine, 2);
+         EXPECT_EQ(s().record.bank, 0);
+         readable();
+         type(options()->player1, QStringLiteral("Eve"));
+         enter(options()->player1);
+         options()->btnokplayer->click();
+         c().mnuexit->trigger();
+       }},
+      {"a terminate", [&] { w().endOnRequest(); }},
+  };
+  for (const bool wholeFolder : {false, true}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(wholeFolder ? "the folder" : "the file") + ", " + way.what);
+      vp.dialogs.shown.clear();
+      vp.dialogs.onShown = nullptr;
+      vp.lifetime.ended = 0;
+      {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+      }
+      window = std::make_unique<ui::quelm>(*onDisk);
+      unreadable(wholeFolder);
+      std::string err;
+      {
+        AsOrdinaryUser user;
+        testing::internal::CaptureStderr();
+        start();
+        EXPECT_EQ(vp.dialogs.shown.size(), 1u);
+        const Shown box = vp.dialogs.shown.empty() ? Shown{Shown::Plain, {}, {}} : vp.dialogs.shown[0];
+        EXPECT_EQ(box.kind, Shown::Information);
+        EXPECT_EQ(box.title, QStringLiteral("Quelmar"));
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Settings file: ") + iniPath())) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Reason: Permission denied"))) << box.text.toStdString();
+        EXPECT_EQ(w().gate.depth(), 0);
+        // The player plays on: a coin in.
+        c().COINSIN->click();
+        EXPECT_EQ(s().record.bank, 15);
+        way.act();
+        err = testing::internal::GetCapturedStderr();
+      }
+      EXPECT_NE(err.find("could not read the settings store (" + iniPath().toStdString() + ": Permission denied)"),
+                std::string::npos)
+          << err;
+      // Told once; never asked to try again a save that must not happen.
+      EXPECT_EQ(vp.dialogs.shown.size(), 1u);
+      EXPECT_EQ(vp.lifetime.ended, 1);
+      EXPECT_EQ(contents(), before);
+      readable();
+    }
+  }
+}
+
+TEST_F(UnreadStoreTest, TheRecordIsReadAfreshOnceTheStoreReads) {
+  unreadable(false);
+  {
+    AsOrdinaryUser user;
+    testing::internal::CaptureStderr();
+    start();
+    c().COINSIN->click();
+    readable();
+    // The window lists the machines and selects the current one, which now
+    // reads: the stored record takes the place of the unread one.
+    openOptions();
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_FALSE(s().recordUnread);
+  EXPECT_EQ(s().record.currentPlayer, QStringLiteral("Alice"));
+  EXPECT_EQ(s().record.bank, 1000);
+  EXPECT_EQ(s().record.gamesPlayed, 7);
+  EXPECT_EQ(mainCaption(), QStringLiteral("Current Player       ALICE"));
+  EXPECT_EQ(options()->machine[2]->caption(), QStringLiteral("BOB"));
+  // From here on the record is saved as usual.
+  options()->btnokplayer->click();
+  c().COINSIN->click();
+  w().close();
+  platform::QtSettingsStore reread(iniPath());
+  EXPECT_EQ(reread.readSetting("player1", "bank"), QStringLiteral("1015"));
+  EXPECT_EQ(reread.readSetting("player1", "games"), QStringLiteral("7"));
+  EXPECT_EQ(reread.readSetting("player2", "bank"), QStringLiteral("280"));
 }
 
 }  // namespace
