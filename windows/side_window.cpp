@@ -35,6 +35,12 @@ QIcon programIcon() {
 
 SideWindow::SideWindow(const controls::MainContext& context, const QString& name) : c(context) {
   setObjectName(name);
+  // The main window waits behind it as behind a dialog: a click there
+  // hands the keyboard back here, and a close the desktop asks of it is
+  // refused; merely disabled, it took both. Application-wide, since this Qt
+  // refuses the close behind a window-modal one but leaves it the keyboard.
+  // A message box opened later is modal in its turn and not blocked.
+  setWindowModality(Qt::ApplicationModal);
   art::registerFonts();
   setFont(controls::fontOf(kToolkitFont));
 }

@@ -172,6 +172,42 @@ unsigned long XDesktop::focus() const {
   return focused;
 }
 
+unsigned long XDesktop::activeWindow() const {
+  if (!display_) return 0;
+  const QByteArray active = windowProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  if (active.size() < static_cast<qsizetype>(sizeof(long))) return 0;
+  return static_cast<unsigned long>(*reinterpret_cast<const long*>(active.constData()));
+}
+
+bool XDesktop::askToClose(unsigned long window) const {
+  if (!display_) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(display_, window, False, NoEventMask, &e) != 0;
+  XSync(display_, False);
+  return sent;
+}
+
+bool XDesktop::askManagerToClose(unsigned long window) const {
+  if (!display_) return false;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = CurrentTime;
+  e.xclient.data.l[1] = 2;  // from a pager, which a window manager always obeys
+  const bool sent = XSendEvent(display_, DefaultRootWindow(display_), False,
+                               SubstructureRedirectMask | SubstructureNotifyMask, &e) != 0;
+  XSync(display_, False);
+  return sent;
+}
+
 unsigned long XDesktop::topLevel(unsigned long window) const {
   Window w = window;
   while (true) {

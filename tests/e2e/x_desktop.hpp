@@ -69,6 +69,14 @@ class XDesktop {
   unsigned long transientFor(unsigned long window) const;
   // The window that has the keyboard.
   unsigned long focus() const;
+  // The window manager's active window (_NET_ACTIVE_WINDOW); 0 without one.
+  unsigned long activeWindow() const;
+  // A close as the title bar's close box asks it: WM_DELETE_WINDOW sent to
+  // the window itself.
+  bool askToClose(unsigned long window) const;
+  // A close asked of the window manager (_NET_CLOSE_WINDOW), as a pager or
+  // task bar asks it.
+  bool askManagerToClose(unsigned long window) const;
   // The outer window on the screen: the frame under a window manager, the
   // window itself without one.
   QRect outer(unsigned long window) const;

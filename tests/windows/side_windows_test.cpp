@@ -99,8 +99,8 @@ TEST_F(SideWindowsTest, TheAboutWindowNamesTheProgramAndOpensInTheCorner) {
   EXPECT_EQ(about()->cmdpelgrin->font().family(), art::serifFamily());
 }
 
-// On a desktop each side window is a dialog of the main window, which the
-// desktop keeps above it, and it has the keyboard once it opens.
+// On a desktop each side window is a modal dialog of the main window, which
+// the desktop keeps above it, and it has the keyboard once it opens.
 TEST_F(SideWindowsTest, EachOpensAsATransientOfTheMainWindowWithTheKeyboard) {
   struct Case {
     const char* what;
@@ -130,8 +130,12 @@ TEST_F(SideWindowsTest, EachOpensAsATransientOfTheMainWindowWithTheKeyboard) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), opened);
     EXPECT_EQ(QApplication::focusWidget(), k.focused());
+    // Modal, so the desktop's clicks and close requests for the main window
+    // are turned away while it shows, and only then.
+    EXPECT_EQ(QApplication::activeModalWidget(), opened);
     opened->close();
     EXPECT_TRUE(w().isEnabled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 }
 
