@@ -2,6 +2,7 @@
 #include "game/rules/money.hpp"
 #include "game/rules/record_text.hpp"
 #include "platform/qt_platform.hpp"
+#include "platform/store_claim.hpp"
 #include "platform/virtual/virtual_platform.hpp"
 
 #include <QDir>
@@ -815,6 +816,40 @@ TEST_F(ProgramsOnOneStore, ATerminateCutsTheWaitForAHeldLockShort) {
   EXPECT_EQ(saver->exitCode(), 1);
   EXPECT_NE(saver->errors().find("another running program holds its lock"), std::string::npos) << saver->errors();
   EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
+}
+
+// One running copy per store: while a program holds the claim, another that
+// claims the store does nothing at all; the claim goes with its holder,
+// however it ends, and is per store, not per user.
+TEST_F(ProgramsOnOneStore, AClaimedStoreIsLeftAloneUntilItsHolderEnds) {
+  put(path(), "[player2]\nbank=7\n");
+  const QByteArray before = contents(path());
+  {
+    const platform::StoreClaim claim(path());
+    ASSERT_TRUE(claim.held());
+    auto refused = start("player1", "111", {"--claim"});
+    ASSERT_TRUE(refused->endsWithin(std::chrono::seconds(30)));
+    EXPECT_EQ(refused->exitCode(), 3) << refused->errors();
+    EXPECT_EQ(contents(path()), before);
+    // Another store in the same folder is another claim.
+    const QString other = QDir(dir.path()).filePath("other.ini");
+    auto elsewhere = std::make_unique<Saver>(other, said("other.err"), QStringList{"player1", "bank", "5", "--claim"});
+    ASSERT_TRUE(elsewhere->endsWithin(std::chrono::seconds(30)));
+    EXPECT_EQ(elsewhere->exitCode(), 0) << elsewhere->errors();
+    QFile::remove(other);
+  }
+  auto killed = start("player1", "111", {"--claim", "--hold-at-rename", control.path()});
+  ASSERT_TRUE(reaches("at-rename", *killed));
+  ASSERT_FALSE(killed->ended()) << killed->errors();
+  ASSERT_EQ(::kill(killed->pid(), SIGKILL), 0);
+  ASSERT_TRUE(killed->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(contents(path()), before);
+  auto next = start("player3", "333", {"--claim", "--wait", "0"});
+  ASSERT_TRUE(next->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(next->exitCode(), 0) << next->errors();
+  EXPECT_EQ(bankOf("player3"), "333");
+  // The claim's file goes with a claim that ends as the program does.
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
 }
 
 }  // namespace

@@ -6,19 +6,23 @@
 // (ours, and Qt's inside its library), so they work whatever takes the lock.
 //
 //   store_saver STORE SECTION KEY VALUE [--wait MS] [--hold-at-lock DIR]
-//               [--hold-at-rename DIR] [--terminable]
+//               [--hold-at-rename DIR] [--terminable] [--claim]
 //
 // A stop writes DIR/at-lock (or at-rename), then waits for DIR/go-lock (or
 // go-rename). With --hold-at-lock, each later attempt on the lock writes
 // DIR/tries-again. --terminable catches a terminate as the game does.
-// Exit code 0: saved; 1: not saved (the reason on standard error).
+// --claim first claims the store as the game does at its start.
+// Exit code 0: saved; 1: not saved (the reason on standard error); 3: the
+// store is claimed by another program, nothing done.
 #include "platform/qt_platform.hpp"
+#include "platform/store_claim.hpp"
 #include "platform/termination.hpp"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <dlfcn.h>
@@ -86,11 +90,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   int waitMs = 5000;
-  bool terminable = false;
+  bool terminable = false, claim = false;
   for (int i = 5; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--terminable") {
       terminable = true;
+    } else if (option == "--claim") {
+      claim = true;
     } else if (i + 1 < argc && option == "--wait") {
       waitMs = std::atoi(argv[++i]);
     } else if (i + 1 < argc && option == "--hold-at-lock") {
@@ -104,6 +110,11 @@ int main(int argc, char** argv) {
   }
   const QString store = QString::fromLocal8Bit(argv[1]);
   lockPath = argv[1] + std::string(".lock");
+  std::unique_ptr<platform::StoreClaim> claimed;
+  if (claim) {
+    claimed = std::make_unique<platform::StoreClaim>(store);
+    if (claimed->heldByAnother()) return 3;
+  }
   std::unique_ptr<platform::TerminationRequests> requests;
   if (terminable) requests = std::make_unique<platform::TerminationRequests>([] {});
   platform::QtSettingsStore settings(store, waitMs);
