@@ -135,6 +135,8 @@ void tellOfFailedSave(state::GameState& state, const platform::Platform& platfor
   // Refused permission is one kind, whichever number the system gave it.
   const int kind = failure.error == EPERM ? EACCES : failure.error;
   if (!state.recordUnsaved || kind == 0 || state.saveFailuresTold.contains(kind)) return;
+  // Asked to end, the program opens no window: standard error has it.
+  if (platform.lifetime.endRequested()) return;
   state.saveFailuresTold.append(kind);
   gate.message([&] { platform.dialogs.information(parent, kRecordMessageTitle, failedSaveText(failure)); });
 }

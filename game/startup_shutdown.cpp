@@ -74,7 +74,7 @@ void StartupShutdown::saveRestoreAndEnd(bool ask) {
   c.owed.payAll();
   // The player may free space or mend the folder and try again, rather than
   // lose the session unknowing.
-  while (!saveRecord(c.state, c.platform.settings) && ask) {
+  while (!saveRecord(c.state, c.platform.settings) && ask && !c.platform.lifetime.endRequested()) {
     asking_ = true;
     const bool again = c.platform.dialogs.askTryAgain(c.controls.window, kRecordMessageTitle,
                                                       unsavedAtExitText(c.platform.settings.writeFailure()));

@@ -143,6 +143,9 @@ class Lifetime {
  public:
   virtual ~Lifetime() = default;
   virtual void endProgram() = 0;
+  // Whether the desktop or a signal has asked the program to end: from then
+  // on nothing waits for the player, and no window opens.
+  virtual bool endRequested() const = 0;
 };
 
 // Some of a platform's parts; a null one is not given.

@@ -1,6 +1,8 @@
 #include "platform/qt_platform.hpp"
 
+#include "platform/file_lock.hpp"
 #include "platform/ini_text.hpp"
+#include "platform/termination.hpp"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -307,21 +308,6 @@ int lockPathProblem(const QString& lockPath, QString& reason) {
   return EINVAL;
 }
 
-// A lock file that no running program holds (left by a crash, a full disk or
-// a program that died) would otherwise hold every save until it counts as
-// stale by its age. Running holders keep the file locked for as long as they
-// hold it, so one that can be locked here is abandoned.
-void removeAbandonedLock(const QString& lockPath) {
-  const QByteArray name = QFile::encodeName(lockPath);
-  const Descriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-  if (fd.get() < 0) return;
-  struct stat held {}, named {};
-  // Check it is still the same file: another program may have replaced it.
-  if (::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
-      ::lstat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-    ::unlink(name.constData());
-}
-
 }  // namespace
 
 QString QtSettingsStore::readSetting(const QString& section, const QString& key) {
@@ -427,20 +413,23 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
     QString reason;
     if (const int error = folderProblem(folder, reason)) return failed(error, reason);
   }
-  // The same lock Qt's settings class takes, so programs using it wait for us.
+  // The file Qt's settings class locks, so programs using it wait for us.
+  // Whether a holder still runs is the kernel's to say: a lock file that a
+  // killed program left is taken over at once, and one that another program
+  // has made but not yet locked is left to it.
   const QString lockPath = path_ + QStringLiteral(".lock");
   QString lockReason;
   if (const int error = lockPathProblem(lockPath, lockReason)) return failed(error, lockReason);
-  removeAbandonedLock(lockPath);
-  QLockFile lock(lockPath);
-  errno = 0;
-  if (!lock.tryLock(lockWaitMs_)) {
-    switch (lock.error()) {
-      case QLockFile::LockFailedError:
-        return failed(EWOULDBLOCK, QStringLiteral("another running program holds its lock, ") + lockPath);
-      case QLockFile::PermissionError: return failed(EACCES);
-      default: return failed(errno != 0 ? errno : EIO);
-    }
+  // Asked to end, the program waits only briefly: the desktop will not.
+  static constexpr int kHurriedWaitMs = 500;
+  FileLock lock;
+  switch (lock.take(lockPath, [this](int waitedMs) {
+    return waitedMs < (endRequested() ? std::min(lockWaitMs_, kHurriedWaitMs) : lockWaitMs_);
+  })) {
+    case FileLock::Result::Held: break;
+    case FileLock::Result::Busy:
+      return failed(EWOULDBLOCK, QStringLiteral("another running program holds its lock, ") + lockPath);
+    case FileLock::Result::Failed: return failed(lock.error());
   }
 
   // A link to the store is kept, and the file it names is replaced.
@@ -680,7 +669,10 @@ bool MessageBoxDialogs::askTryAgain(QWidget* parent, const QString& title, const
 void ProcessLifetime::endProgram() {
   std::fflush(stdout);
   std::fflush(stderr);
-  std::_Exit(0);
+  // Runs only what asked to run at the very end (the claim on the store).
+  std::quick_exit(0);
 }
+
+bool ProcessLifetime::endRequested() const { return platform::endRequested(); }
 
 }  // namespace platform

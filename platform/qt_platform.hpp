@@ -19,7 +19,8 @@ namespace platform {
 class QtSettingsStore final : public SettingsStore {
  public:
   // lockWaitMs: how long a change waits for another running program that
-  // holds the lock; a lock file nobody holds is cleared at once.
+  // holds the lock, and no more than half a second once the program is asked
+  // to end; a lock file nobody holds is taken over at once.
   explicit QtSettingsStore(QString iniPath, int lockWaitMs = 5000);
   // Where the application's store lives for this user.
   static QString defaultPath(const QString& application);
@@ -143,6 +144,7 @@ class MessageBoxDialogs final : public Dialogs {
 class ProcessLifetime final : public Lifetime {
  public:
   [[noreturn]] void endProgram() override;
+  bool endRequested() const override;
 };
 
 }  // namespace platform

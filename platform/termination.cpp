@@ -21,8 +21,11 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // [0] written by the signal handler, [1] read on the user-interface thread.
 int signalPipe[2] = {-1, -1};
 
-// Only async-signal-safe work here: wake the event loop.
+volatile std::sig_atomic_t requested = 0;
+
+// Only async-signal-safe work here: note it and wake the event loop.
 void onSignal(int) {
+  requested = 1;
   const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
@@ -59,6 +62,7 @@ struct TerminationRequests::Listening {
 TerminationRequests::TerminationRequests(std::function<void()> early) : listening_(std::make_unique<Listening>()) {
   Listening& l = *listening_;
   l.handler = std::move(early);
+  requested = 0;
   if (openPipe()) {
     drain();  // left over from an earlier listener
     struct sigaction action {};
@@ -73,7 +77,10 @@ TerminationRequests::TerminationRequests(std::function<void()> early) : listenin
     });
   }
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    QObject::connect(app, &QGuiApplication::commitDataRequest, &l.context, [&l](QSessionManager&) { l.handler(); });
+    QObject::connect(app, &QGuiApplication::commitDataRequest, &l.context, [&l](QSessionManager&) {
+      requested = 1;
+      l.handler();
+    });
 }
 
 TerminationRequests::~TerminationRequests() {
@@ -93,6 +100,8 @@ void TerminationRequests::ready(std::function<void()> handler) {
   }
   l.handler = std::move(handler);
 }
+
+bool endRequested() { return requested != 0; }
 
 std::unique_ptr<TerminationRequests> startUpGuarded(DisplayMode& display, Lifetime& lifetime,
                                                     const std::function<void()>& startUp,

@@ -29,6 +29,11 @@ class TerminationRequests {
   std::unique_ptr<Listening> listening_;
 };
 
+// Whether a request has come since the requests began to be caught, handled
+// or not. The program's own waits (for a lock, say) are cut short by it:
+// nothing may hold up an end the desktop asked for.
+bool endRequested();
+
 // Runs start-up with requests caught from before its first step. One that
 // comes while start-up runs puts the display mode back and ends the program
 // without saving: the record it would save has not been read yet. One that

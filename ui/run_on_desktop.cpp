@@ -1,13 +1,24 @@
 #include "ui/run_on_desktop.hpp"
 
+#include "game/player_record.hpp"
 #include "platform/desktop_platform.hpp"
+#include "platform/qt_platform.hpp"
+#include "platform/store_claim.hpp"
 #include "platform/termination.hpp"
 #include "ui/game_style.hpp"
 #include "ui/quelm.hpp"
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace ui {
+
+QString secondCopyText(const QString& store) {
+  return QStringLiteral("Quelmar is already running on the player records in\r") + store +
+         QStringLiteral("\r\rOnly one copy can use them at a time, so this one closes."
+                        "\rPlay on in the copy that is open.");
+}
 
 int runOnDesktop(int argc, char** argv, platform::Random& random) {
   QApplication app(argc, argv);
@@ -15,7 +26,18 @@ int runOnDesktop(int argc, char** argv, platform::Random& random) {
   QGuiApplication::setDesktopFileName(QStringLiteral("quelmar"));
   QApplication::setStyle(new ui::GameStyle);
 
-  const platform::DesktopPlatform real({.given = {.random = &random}});
+  // A second copy on the store ends before it changes anything: the display,
+  // the sound device and the record are the running copy's.
+  const QString store = platform::QtSettingsStore::defaultPath(QStringLiteral("velmora"));
+  const platform::StoreClaim claim(store);
+  if (claim.heldByAnother()) {
+    std::fprintf(stderr, "quelmar: another copy of the game is running on the settings store %s; this one ends\n",
+                 qPrintable(store));
+    platform::MessageBoxDialogs().information(nullptr, game::kRecordMessageTitle, secondCopyText(store));
+    return 1;
+  }
+
+  const platform::DesktopPlatform real({.settingsPath = store, .given = {.random = &random}});
   const platform::Platform desktop = real.platform();
 
   quelm window(desktop);

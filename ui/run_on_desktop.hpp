@@ -2,14 +2,19 @@
 // and the clock, the main window, and the event loop until the program ends.
 #pragma once
 
+#include <QString>
+
 namespace platform {
 class Random;
 }
 
 namespace ui {
 
-// Returns the application's exit code. The draws come from `random`: the
-// game passes the clock-seeded one.
+// What a second copy on the store tells the player before it ends.
+QString secondCopyText(const QString& store);
+
+// Returns the application's exit code; 1 when another copy holds the store.
+// The draws come from `random`: the game passes the clock-seeded one.
 int runOnDesktop(int argc, char** argv, platform::Random& random);
 
 }  // namespace ui

@@ -147,10 +147,11 @@ void frmquelmoptions::machine_Click(int i) {
   // While the current record could not be saved it lives only in memory:
   // leaving it would drop it, so the selection waits for a save that works.
   if (s.recordUnsaved && !same && !game::saveRecord(s, c.platform.settings)) {
-    c.gate.message([&] {
-      c.platform.dialogs.information(this, game::kRecordMessageTitle,
-                                     game::failedSaveText(c.platform.settings.writeFailure()));
-    });
+    if (!c.platform.lifetime.endRequested())
+      c.gate.message([&] {
+        c.platform.dialogs.information(this, game::kRecordMessageTitle,
+                                       game::failedSaveText(c.platform.settings.writeFailure()));
+      });
     const int k = s.currentMachine;
     if (k >= 1 && k <= 6) machine[k]->setChecked(true);
     return;

@@ -58,6 +58,7 @@ class Silence final : public platform::SoundPlayer {
 class NoEnd final : public platform::Lifetime {
  public:
   void endProgram() override {}
+  bool endRequested() const override { return false; }
 };
 
 // The main window on the desktop, shown and drawn once.

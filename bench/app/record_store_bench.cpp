@@ -1,12 +1,16 @@
 // How long closing takes to save the record into the settings store: into a
 // large file (tens of MB of other sections), past a lock file that a crashed
-// program left behind, and against a lock path that can never be taken; and
+// program left behind, against a lock path that can never be taken, and
+// against a lock another program holds once the program is asked to end; and
 // what saves killed in mid-write leave beside the store.
 #include "game/player_record.hpp"
 #include "platform/qt_platform.hpp"
+#include "platform/termination.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -104,6 +108,32 @@ void SaveWithALockThatIsAFolder(benchmark::State& state) {
   ::close(quiet);
 }
 BENCHMARK(SaveWithALockThatIsAFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A terminate's save while another program holds the lock: how long the end
+// the desktop asked for waits on it.
+void SaveOnATerminatePastAHeldLock(benchmark::State& state) {
+  int argc = 1;
+  char name[] = "record_store_bench";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);  // the requests are caught through its event loop
+  QTemporaryDir dir;
+  const QString path = makeStore(dir, 1);
+  QLockFile held(path + QStringLiteral(".lock"));
+  if (!held.tryLock(0)) state.SkipWithError("the lock could not be held");
+  const platform::TerminationRequests requests([] {});
+  std::raise(SIGTERM);
+  platform::QtSettingsStore store(path);
+  const state::PlayerRecord record = aRecord();
+  std::fflush(stderr);
+  const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
+  ::dup2(quiet, 2);
+  for (auto _ : state)
+    if (game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(quiet);
+}
+BENCHMARK(SaveOnATerminatePastAHeldLock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Every file beside the store but the store and its lock: count and bytes.
 std::pair<int, qint64> leftovers(const QString& folder) {

@@ -140,6 +140,7 @@ QString MemorySettingsStore::readSetting(const QString& section, const QString& 
 
 std::vector<bool> MemorySettingsStore::writeSettings(const QString& section, const std::vector<Write>& batch) {
   ++changes;
+  if (onChange) onChange();
   std::vector<bool> stored;
   bool all = true;
   for (const Write& w : batch) {

@@ -110,6 +110,8 @@ class MemorySettingsStore final : public SettingsStore {
   int failWith = 28;  // ENOSPC
   QString failReason = QStringLiteral("No space left on device");
   QString file = QStringLiteral("/home/player/.config/velmora.ini");
+  // Runs as each change begins, where a real store may wait for its lock.
+  std::function<void()> onChange;
 
  private:
   WriteFailure failure_;
@@ -193,7 +195,9 @@ class RecordingDialogs final : public Dialogs {
 class RecordingLifetime final : public Lifetime {
  public:
   void endProgram() override { ++ended; }
+  bool endRequested() const override { return requested; }
   int ended = 0;
+  bool requested = false;  // a request to end has come
 };
 
 // Everything a test needs, bundled.

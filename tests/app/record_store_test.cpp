@@ -2,6 +2,7 @@
 #include "game/rules/money.hpp"
 #include "game/rules/record_text.hpp"
 #include "platform/qt_platform.hpp"
+#include "platform/store_claim.hpp"
 #include "platform/virtual/virtual_platform.hpp"
 #include "tests/app/ordinary_user.hpp"
 
@@ -20,9 +21,13 @@
 #include <sys/ioctl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <random>
@@ -785,6 +790,174 @@ TEST_F(IniStoreTest, ALockPathThatIsNoFileFailsAtOnceAndSaysWhat) {
     QDir(lock).removeRecursively();
     QDir(lock + "-dir").removeRecursively();
   }
+}
+
+// ---------------------------------------------------------------- programs saving side by side
+
+// One run of the store_saver program: a save of one key, as another program
+// on the same store would make it.
+class Saver {
+ public:
+  Saver(const QString& store, const QString& errFile, const QStringList& args) : errFile_(errFile) {
+    std::vector<QByteArray> words{QUELMAR_STORE_SAVER, QFile::encodeName(store)};
+    for (const QString& a : args) words.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const QByteArray err = QFile::encodeName(errFile);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) ::dup2(fd, 2);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+  }
+  ~Saver() {
+    if (!ended()) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status_, 0);
+    }
+  }
+  pid_t pid() const { return pid_; }
+  bool ended() {
+    if (ended_) return true;
+    if (pid_ > 0 && ::waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+    return ended_;
+  }
+  // Whether it ended within the limit; a limit far beyond what the test needs.
+  bool endsWithin(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!ended() && std::chrono::steady_clock::now() < until) ::usleep(2000);
+    return ended();
+  }
+  // 0 saved, 1 not saved; -1 killed.
+  int exitCode() const { return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+  std::string errors() const {
+    QFile f(errFile_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+  }
+
+ private:
+  QString errFile_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+class ProgramsOnOneStore : public IniStoreTest {
+ protected:
+  QString said(const char* name) const { return QDir(control.path()).filePath(QLatin1String(name)); }
+  // Until the saver has reached the stop, or ended.
+  bool reaches(const char* mark, Saver& saver) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!QFile::exists(said(mark)) && !saver.ended() && std::chrono::steady_clock::now() < until) ::usleep(2000);
+    return QFile::exists(said(mark)) || saver.ended();
+  }
+  void go(const char* mark) { put(said(mark), ""); }
+  std::unique_ptr<Saver> start(const char* section, const char* value, QStringList options) {
+    const QString err = said(section) + ".err";
+    return std::make_unique<Saver>(path(), err, QStringList{section, "bank", value} + options);
+  }
+  QString bankOf(const char* section) const {
+    return QSettings(path(), QSettings::IniFormat).value(QLatin1String(section) + "/bank").toString();
+  }
+  QTemporaryDir control;
+};
+
+// A program stopped after its lock file exists and before it locks it is
+// taking the lock, not gone: another program's save must not remove the file
+// and save alongside it. Both records are kept.
+TEST_F(ProgramsOnOneStore, ALockBeingTakenIsLeftToItsTaker) {
+  put(path(), "[player2]\nbank=7\n");
+  auto first = start("player1", "111", {"--hold-at-lock", control.path(), "--wait", "30000"});
+  ASSERT_TRUE(reaches("at-lock", *first));
+  ASSERT_FALSE(first->ended()) << first->errors();
+  EXPECT_TRUE(QFile::exists(path() + ".lock"));
+  auto second = start("player3", "333", {"--hold-at-rename", control.path(), "--wait", "30000"});
+  ASSERT_TRUE(reaches("at-rename", *second));
+  ASSERT_FALSE(second->ended()) << second->errors();
+  // The first goes on: it saves, or waits for the lock while the second holds it.
+  go("go-lock");
+  ASSERT_TRUE(reaches("tries-again", *first));
+  go("go-rename");
+  ASSERT_TRUE(second->endsWithin(std::chrono::seconds(30)));
+  ASSERT_TRUE(first->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(first->exitCode(), 0) << first->errors();
+  EXPECT_EQ(second->exitCode(), 0) << second->errors();
+  EXPECT_EQ(first->errors() + second->errors(), "");
+  EXPECT_EQ(bankOf("player1"), "111");
+  EXPECT_EQ(bankOf("player2"), "7");
+  EXPECT_EQ(bankOf("player3"), "333");
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+}
+
+// A holder killed in the middle of its save leaves its lock file; the next
+// save takes it over without waiting at all.
+TEST_F(ProgramsOnOneStore, AKilledHoldersLockIsTakenOverAtOnce) {
+  put(path(), "[player2]\nbank=7\n");
+  auto killed = start("player1", "111", {"--hold-at-rename", control.path()});
+  ASSERT_TRUE(reaches("at-rename", *killed));
+  ASSERT_FALSE(killed->ended()) << killed->errors();
+  ASSERT_EQ(::kill(killed->pid(), SIGKILL), 0);
+  ASSERT_TRUE(killed->endsWithin(std::chrono::seconds(30)));
+  ASSERT_TRUE(QFile::exists(path() + ".lock"));
+  auto next = start("player3", "333", {"--wait", "0"});
+  ASSERT_TRUE(next->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(next->exitCode(), 0) << next->errors();
+  EXPECT_EQ(bankOf("player1"), "");
+  EXPECT_EQ(bankOf("player3"), "333");
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+}
+
+// A terminate while a save waits on a lock that another program holds: the
+// wait is cut short, far inside the minute it would otherwise take.
+TEST_F(ProgramsOnOneStore, ATerminateCutsTheWaitForAHeldLockShort) {
+  put(path(), "[player1]\nbank=5\n");
+  QLockFile held(path() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+  auto saver = start("player1", "111", {"--hold-at-lock", control.path(), "--wait", "60000", "--terminable"});
+  ASSERT_TRUE(reaches("at-lock", *saver));
+  go("go-lock");
+  ASSERT_EQ(::kill(saver->pid(), SIGTERM), 0);
+  ASSERT_TRUE(saver->endsWithin(std::chrono::seconds(20)));
+  EXPECT_EQ(saver->exitCode(), 1);
+  EXPECT_NE(saver->errors().find("another running program holds its lock"), std::string::npos) << saver->errors();
+  EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
+}
+
+// One running copy per store: while a program holds the claim, another that
+// claims the store does nothing at all; the claim goes with its holder,
+// however it ends, and is per store, not per user.
+TEST_F(ProgramsOnOneStore, AClaimedStoreIsLeftAloneUntilItsHolderEnds) {
+  put(path(), "[player2]\nbank=7\n");
+  const QByteArray before = contents(path());
+  {
+    const platform::StoreClaim claim(path());
+    ASSERT_TRUE(claim.held());
+    auto refused = start("player1", "111", {"--claim"});
+    ASSERT_TRUE(refused->endsWithin(std::chrono::seconds(30)));
+    EXPECT_EQ(refused->exitCode(), 3) << refused->errors();
+    EXPECT_EQ(contents(path()), before);
+    // Another store in the same folder is another claim.
+    const QString other = QDir(dir.path()).filePath("other.ini");
+    auto elsewhere = std::make_unique<Saver>(other, said("other.err"), QStringList{"player1", "bank", "5", "--claim"});
+    ASSERT_TRUE(elsewhere->endsWithin(std::chrono::seconds(30)));
+    EXPECT_EQ(elsewhere->exitCode(), 0) << elsewhere->errors();
+    QFile::remove(other);
+  }
+  auto killed = start("player1", "111", {"--claim", "--hold-at-rename", control.path()});
+  ASSERT_TRUE(reaches("at-rename", *killed));
+  ASSERT_FALSE(killed->ended()) << killed->errors();
+  ASSERT_EQ(::kill(killed->pid(), SIGKILL), 0);
+  ASSERT_TRUE(killed->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(contents(path()), before);
+  auto next = start("player3", "333", {"--claim", "--wait", "0"});
+  ASSERT_TRUE(next->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(next->exitCode(), 0) << next->errors();
+  EXPECT_EQ(bankOf("player3"), "333");
+  // The claim's file goes with a claim that ends as the program does.
+  EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
 }
 
 }  // namespace

@@ -116,6 +116,50 @@ TEST_F(FailedSaveOnASignal, DuringTheClosesQuestionEndsWithoutItsAnswer) {
   EXPECT_EQ(display.now, kDesktop);
 }
 
+// Another program holds the store's lock, and the request comes while a save
+// waits for it: that save gives up, no box tells of it, no question asks
+// about it, and the program ends.
+TEST_F(FailedSaveOnASignal, WhileASaveWaitsOnAnotherProgramsLockEndsWithoutAWindow) {
+  vp.settings.failWith = EWOULDBLOCK;
+  vp.settings.failReason = "another running program holds its lock, " + vp.settings.file + ".lock";
+  const struct {
+    const char* what;
+    std::function<void(ui::quelm&)> act;
+  } cases[] = {
+      {"the options window's opening save", [](ui::quelm& w) { w.controls.mnuplayer->trigger(); }},
+      {"the close box's save", [](ui::quelm& w) { w.close(); }},
+      {"the exit command's save", [](ui::quelm& w) { w.controls.mnuexit->trigger(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vp.lifetime = {};
+    vp.dialogs.shown.clear();
+    display.now = kDesktop;
+    ui::quelm game{vp.platform().with({.display = &switcher})};
+    const auto requests = platform::startUpGuarded(switcher, vp.lifetime, [&] { game.Form_Load(); },
+                                                   [&] { game.endOnRequest(); });
+    bool signalled = false;
+    vp.settings.onChange = [&] {
+      if (signalled) return;
+      signalled = true;
+      std::raise(SIGTERM);
+      vp.lifetime.requested = true;
+    };
+    testing::internal::CaptureStderr();
+    c.act(game);
+    runUntilEnded();
+    const std::string err = testing::internal::GetCapturedStderr();
+    vp.settings.onChange = nullptr;
+    EXPECT_TRUE(signalled);
+    EXPECT_EQ(vp.lifetime.ended, 1);
+    EXPECT_TRUE(vp.dialogs.shown.empty()) << vp.dialogs.shown.front().text.toStdString();
+    EXPECT_EQ(display.now, kDesktop);
+    EXPECT_NE(err.find("(" + vp.settings.file.toStdString() + ": another running program holds its lock"),
+              std::string::npos)
+        << err;
+  }
+}
+
 TEST_F(TerminationTest, SignalsGetTheirEarlierHandlingBackAfterwards) {
   struct sigaction before {}, after {};
   ::sigaction(SIGTERM, nullptr, &before);

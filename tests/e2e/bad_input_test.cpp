@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <random>
 
 #include <unistd.h>
@@ -304,52 +306,89 @@ TEST_F(BadInput, ADisplayThatRefusesEveryModeIsLeftAsItIs) {
   }
 }
 
-// Two copies share one record with no word between them: each saves what
-// it holds, and the last save is the record; the file stays whole.
-TEST_F(BadInput, TwoCopiesOnOneRecordLeaveTheLastSaveWhole) {
+// One copy per store: a second start says so and ends before it touches the
+// display or the record, and the first plays on. Its end, or a hard kill,
+// frees the store for the next start.
+TEST_F(BadInput, ASecondCopyOnOneStoreSaysSoAndEndsTouchingNothing) {
   folder.write(recordFile(0, 1, 0, 0, 0, 0, 0, "Twin"));
+  const auto changedAt = [&] { return QFileInfo(folder.iniPath()).fileTime(QFileDevice::FileMetadataChangeTime); };
   GameRun first(gameBinary(), folder);
   const auto one = first.waitForMainWindow(screen);
   ASSERT_TRUE(one) << first.errors().toStdString();
   for (int i = 0; i < 2; ++i) click(*one, "COINSIN");
-  // Without a window manager the copy started last lies on top.
-  GameRun second(gameBinary(), folder);
-  const auto two = second.waitForMainWindow(screen);
-  ASSERT_TRUE(two) << second.errors().toStdString();
-  EXPECT_EQ(two->title, kCaption + "Twin");
-  for (int i = 0; i < 3; ++i) click(*two, "COINSIN");
+  const QByteArray before = folder.read();
+  const auto changedBefore = changedAt();
+  const QSize displayBefore = screen.size();
 
-  menu(*two, "mnuexit");
-  ASSERT_TRUE(second.waitForCleanExit()) << second.errors().toStdString();
-  EXPECT_EQ(readSection(folder.read(), "player1")->number("bank"), 45);
+  GameRun second(gameBinary(), folder);
+  const auto told = waitForWindow(second, "Quelmar");
+  ASSERT_TRUE(told) << second.errors().toStdString();
+  shot(told->geometry, QStringLiteral("bad_input_second_copy"));
+  EXPECT_FALSE(screen.find(second.pid(), [](const QString& t) { return t.startsWith("Current Player"); }));
+  ASSERT_TRUE(input.key("Return"));
+  EXPECT_FALSE(second.waitForCleanExit());
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_TRUE(second.errors().contains("quelmar: another copy of the game is running on the settings store " +
+                                       folder.iniPath() + "; this one ends"))
+      << second.errors().toStdString();
+  EXPECT_EQ(folder.read(), before);
+  EXPECT_EQ(changedAt(), changedBefore);
+  EXPECT_EQ(screen.size(), displayBefore);
+
+  click(*one, "COINSIN");
   menu(*one, "mnuexit");
   ASSERT_TRUE(first.waitForCleanExit()) << first.errors().toStdString();
-  const QByteArray after = folder.read();
-  const auto saved = readSection(after, "player1");
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->number("bank"), 30);  // the second copy's coins are gone
-  EXPECT_EQ(saved->number("amountinvested"), 30);
-  EXPECT_EQ(saved->keys.size(), 8);
-  EXPECT_EQ(after.count("[player1]"), 1);
+  EXPECT_EQ(readSection(folder.read(), "player1")->number("bank"), 45);
 
-  // Ended at the same moment, the two saves take turns.
-  GameRun third(gameBinary(), folder), fourth(gameBinary(), folder);
-  ASSERT_TRUE(third.waitForMainWindow(screen));
-  const auto top = fourth.waitForMainWindow(screen);
-  ASSERT_TRUE(top);
-  click(*top, "COINSIN");
-  third.terminate();
+  // Freed by the end of the first, and by a copy killed outright.
+  GameRun third(gameBinary(), folder);
+  const auto three = third.waitForMainWindow(screen);
+  ASSERT_TRUE(three) << third.errors().toStdString();
+  EXPECT_EQ(three->title, kCaption + "Twin");
+  third.kill();
+  EXPECT_FALSE(third.waitForCleanExit());
+  GameRun fourth(gameBinary(), folder);
+  ASSERT_TRUE(fourth.waitForMainWindow(screen)) << fourth.errors().toStdString();
   fourth.terminate();
-  ASSERT_TRUE(third.waitForCleanExit());
-  ASSERT_TRUE(fourth.waitForCleanExit());
-  const auto last = readSection(folder.read(), "player1");
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->keys.size(), 8);
-  EXPECT_TRUE(last->number("bank") == 30 || last->number("bank") == 45) << last->number("bank");
-  EXPECT_EQ(last->number("bank"), last->number("amountinvested"));
-  EXPECT_EQ(folder.read().count("[player1]"), 1);
+  ASSERT_TRUE(fourth.waitForCleanExit()) << fourth.errors().toStdString();
+  EXPECT_EQ(readSection(folder.read(), "player1")->number("bank"), 45);
   EXPECT_EQ(QDir(folder.configHome()).entryList({"velmora.ini*"}, QDir::Files | QDir::Hidden),
             QStringList{"velmora.ini"});
+}
+
+// Another program holds the store's lock while the options window's opening
+// save waits for it, and a terminate comes: no box opens, and the program
+// ends without the record rather than hold up the end it was asked for.
+TEST_F(BadInput, ATerminateWhileTheOptionsWindowWaitsOnAHeldLockOpensNoWindow) {
+  folder.write(recordFile(0, 1, 0, 0, 0, 0, 0, "Held"));
+  GameRun run(gameBinary(), folder);
+  const auto main = run.waitForMainWindow(screen);
+  ASSERT_TRUE(main) << run.errors().toStdString();
+  click(*main, "COINSIN");
+  const QByteArray before = folder.read();
+  QLockFile held(folder.iniPath() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+
+  menu(*main, "mnuplayer");
+  const auto opened = std::chrono::steady_clock::now();
+  ASSERT_TRUE(waitForWindow(run, "Quelm Options")) << run.errors().toStdString();
+  run.terminate();
+  const auto asked = std::chrono::steady_clock::now();
+  bool boxShown = false;
+  while (std::chrono::steady_clock::now() < asked + std::chrono::seconds(20)) {
+    boxShown = boxShown || screen.find(run.pid(), [](const QString& t) { return t.startsWith("Quelmar"); });
+    if (run.waitForCleanExit(std::chrono::milliseconds(10)) || !run.running()) break;
+  }
+  const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+  RecordProperty("options_mapped_after_ms", static_cast<int>(ms(asked - opened)));
+  RecordProperty("ended_after_terminate_ms", static_cast<int>(ms(std::chrono::steady_clock::now() - asked)));
+  EXPECT_FALSE(boxShown);
+  ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
+  EXPECT_TRUE(run.errors().contains("quelmar: could not save the record of machine 1 to the settings store (" +
+                                    folder.iniPath() + ": another running program holds its lock"))
+      << run.errors().toStdString();
+  EXPECT_EQ(folder.read(), before);
 }
 
 }  // namespace
