@@ -51,6 +51,19 @@ state::PlayerRecord aRecord() {
 }
 
 // The save of closing, into a store of range(0) MB.
+// Saves that can only fail, with their lines on standard error kept out of
+// the benchmark's table.
+void failingSaves(benchmark::State& state, platform::QtSettingsStore& store, const state::PlayerRecord& record) {
+  std::fflush(stderr);
+  const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
+  ::dup2(quiet, 2);
+  for (auto _ : state)
+    if (game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(quiet);
+}
+
 void SaveIntoLargeStore(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = makeStore(dir, state.range(0) << 20);
@@ -97,15 +110,7 @@ void SaveWithALockThatIsAFolder(benchmark::State& state) {
   const QString path = makeStore(dir, 1);
   QDir().mkdir(path + QStringLiteral(".lock"));
   platform::QtSettingsStore store(path);
-  const state::PlayerRecord record = aRecord();
-  std::fflush(stderr);
-  const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
-  ::dup2(quiet, 2);
-  for (auto _ : state)
-    if (game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
-  ::dup2(saved, 2);
-  ::close(saved);
-  ::close(quiet);
+  failingSaves(state, store, aRecord());
 }
 BENCHMARK(SaveWithALockThatIsAFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -123,15 +128,7 @@ void SaveOnATerminatePastAHeldLock(benchmark::State& state) {
   const platform::TerminationRequests requests([] {});
   std::raise(SIGTERM);
   platform::QtSettingsStore store(path);
-  const state::PlayerRecord record = aRecord();
-  std::fflush(stderr);
-  const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC), saved = ::dup(2);
-  ::dup2(quiet, 2);
-  for (auto _ : state)
-    if (game::savePlayerRecord(record, 1, store)) state.SkipWithError("the save went through");
-  ::dup2(saved, 2);
-  ::close(saved);
-  ::close(quiet);
+  failingSaves(state, store, aRecord());
 }
 BENCHMARK(SaveOnATerminatePastAHeldLock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

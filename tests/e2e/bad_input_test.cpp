@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <chrono>
+#include <optional>
 #include <random>
 
 #include <unistd.h>
@@ -22,6 +23,16 @@ namespace e2e {
 namespace {
 
 const QString kCaption = QStringLiteral("Current Player       ");
+
+// Root writes and reads anywhere, so as root the game is started without
+// those powers; none when they cannot be given up.
+std::optional<QStringList> withoutRootsFilePowers() {
+  if (::geteuid() != 0) return QStringList{};
+  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (setpriv.isEmpty()) return std::nullopt;
+  return QStringList{setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
+                     "--bounding-set=-dac_override,-dac_read_search,-fowner"};
+}
 
 QByteArray randomBytes(int size, unsigned seed) {
   std::mt19937 random(seed);
@@ -126,20 +137,14 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExi
          QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
        }},
   };
-  // Root writes anywhere; the game then runs without that power.
-  QStringList launcher;
-  if (::geteuid() == 0) {
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty()) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
-    launcher = {setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
-                "--bounding-set=-dac_override,-dac_read_search,-fowner"};
-  }
+  const std::optional<QStringList> launcher = withoutRootsFilePowers();
+  if (!launcher) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SettingsFolder folder;
     c.spoil(folder);
     const QByteArray before = folder.read();
-    GameRun run(gameBinary(), folder, {}, launcher);
+    GameRun run(gameBinary(), folder, {}, *launcher);
     const auto main = run.waitForMainWindow(screen);
     ASSERT_TRUE(main) << run.errors().toStdString();
     EXPECT_EQ(main->title, kCaption + c.name);
@@ -212,20 +217,15 @@ TEST_F(BadInput, AStoreThatCannotBeReadIsToldAtStartUpAndNeverSavedOver) {
       {"a folder where the file should be", [](Folder) {}, [](Folder f) { QDir().mkpath(f.iniPath()); },
        [](Folder) {}, "Is a directory"},
   };
-  QStringList launcher;
-  if (::geteuid() == 0) {
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty()) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
-    launcher = {setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
-                "--bounding-set=-dac_override,-dac_read_search,-fowner"};
-  }
+  const std::optional<QStringList> launcher = withoutRootsFilePowers();
+  if (!launcher) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SettingsFolder f;
     c.make(f);
     const QByteArray before = f.read();
     c.spoil(f);
-    GameRun run(gameBinary(), f, {}, launcher);
+    GameRun run(gameBinary(), f, {}, *launcher);
     const auto told = waitForWindow(run, "Quelmar");
     ASSERT_TRUE(told) << run.errors().toStdString();
     shot(told->geometry, QStringLiteral("bad_input_store_unread"));
