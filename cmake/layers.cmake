@@ -44,7 +44,8 @@ endfunction()
 
 # quelmar_folder_library(<target> <folder> [RULES] [DEPENDS <lib>...])
 # A static library of the sources in <folder>, publishing its headers and
-# linking the layers below it. RULES: plain C++, no Qt, no moc.
+# linking the layers below it. RULES: plain C++, no Qt, no moc. The others
+# are compiled as one source each (cmake/unity.cmake).
 function(quelmar_folder_library target folder)
   cmake_parse_arguments(L "RULES" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
@@ -55,6 +56,8 @@ function(quelmar_folder_library target folder)
   endif()
   if(L_RULES)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  else()
+    quelmar_unity(${target})
   endif()
 endfunction()
 

@@ -10,7 +10,7 @@ namespace art {
 
 namespace {
 
-constexpr int kW = 500, kH = 330;
+constexpr int kTableW = 500, kTableH = 330;
 
 // The boxes run from the richest symbol down to the humblest.
 constexpr std::array kShowOrder = {
@@ -63,19 +63,20 @@ const game::rules::PayEntry* find(std::span<const game::rules::PayEntry> lines, 
 }  // namespace
 
 QImage paintPayTable(std::span<const game::rules::PayEntry> lines, std::span<const int> scatterByCount) {
-  QImage img = kit::canvas(kW, kH);
+  QImage img = kit::canvas(kTableW, kTableH);
   QPainter p(&img);
   kit::prepare(p);
-  p.fillRect(QRect(0, 0, kW, kH),
-             kit::vertical(0, kH, QColor(60, 150, 206), QColor(10, 46, 110)));
+  p.fillRect(QRect(0, 0, kTableW, kTableH),
+             kit::vertical(0, kTableH, QColor(60, 150, 206), QColor(10, 46, 110)));
   // Sun shafts and bubbles keep the page under water.
   p.save();
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 6; ++i) {
     QPolygonF ray;
     const qreal x = 30 + i * 90;
-    ray << QPointF(x, 0) << QPointF(x + 34, 0) << QPointF(x - 30, kH) << QPointF(x - 80, kH);
-    QLinearGradient g(0, 0, 0, kH);
+    ray << QPointF(x, 0) << QPointF(x + 34, 0) << QPointF(x - 30, kTableH)
+        << QPointF(x - 80, kTableH);
+    QLinearGradient g(0, 0, 0, kTableH);
     g.setColorAt(0, QColor(255, 255, 255, 50));
     g.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(g);
@@ -84,12 +85,13 @@ QImage paintPayTable(std::span<const game::rules::PayEntry> lines, std::span<con
   p.restore();
   kit::Dice dice(42);
   for (int i = 0; i < 14; ++i)
-    kit::bubble(p, QPointF(dice.range(4, kW - 4), dice.range(4, kH - 4)), dice.range(1.5, 4), 0.6);
+    kit::bubble(p, QPointF(dice.range(4, kTableW - 4), dice.range(4, kTableH - 4)),
+                dice.range(1.5, 4), 0.6);
 
   // Title; the close button sits below its left half (x 120..217, y 32..54).
-  kit::outlinedText(p, QRectF(0, 1, kW, 30), QStringLiteral("QUELMAR"), kit::comic(32), kGold,
+  kit::outlinedText(p, QRectF(0, 1, kTableW, 30), QStringLiteral("QUELMAR"), kit::comic(32), kGold,
                     kDeep, 5);
-  kit::outlinedText(p, QRectF(0, 1, kW, 30), QStringLiteral("QUELMAR"), kit::comic(32),
+  kit::outlinedText(p, QRectF(0, 1, kTableW, 30), QStringLiteral("QUELMAR"), kit::comic(32),
                     QBrush(kit::vertical(4, 28, QColor(255, 250, 190), QColor(250, 170, 20))),
                     QColor(0, 0, 0, 0), 0);
   kit::outlinedText(p, QRectF(6, 36, 110, 16), QStringLiteral("Pays for 1 credit"),
