@@ -50,8 +50,11 @@ case "$mode" in
     # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     # Qt keeps some allocations until exit, so leaks are not reported. The
     # benchmarks and the end-to-end tests, which drive the real program by
-    # its timing on the screen, are left to the ordinary build.
+    # its timing on the screen, are left to the ordinary build. Optimised
+    # less and with line tables alone, it builds in two thirds of the time,
+    # its tests run as fast and its reports still name file and line.
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DQUELMAR_BUILD_BENCH=OFF -DQUELMAR_BUILD_E2E=OFF >/dev/null
     cmake --build build-sanitize -j "$(nproc)"
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
