@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace e2e {
@@ -18,6 +19,21 @@ namespace e2e {
 using namespace std::chrono_literals;
 
 namespace {
+
+// A 32-bit client message about `about`, sent to `to` and flushed.
+bool sendClientMessage(Display* d, Window to, Window about, const char* type, std::initializer_list<long> data,
+                       long mask) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = about;
+  e.xclient.message_type = XInternAtom(d, type, False);
+  e.xclient.format = 32;
+  int i = 0;
+  for (long value : data) e.xclient.data.l[i++] = value;
+  const bool sent = XSendEvent(d, to, False, mask, &e) != 0;
+  XSync(d, False);
+  return sent;
+}
 
 QString titleOf(Display* d, Window w) {
   return QString::fromUtf8(windowProperty(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False)));
@@ -181,31 +197,16 @@ unsigned long XDesktop::activeWindow() const {
 
 bool XDesktop::askToClose(unsigned long window) const {
   if (!display_) return false;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  const bool sent = XSendEvent(display_, window, False, NoEventMask, &e) != 0;
-  XSync(display_, False);
-  return sent;
+  return sendClientMessage(display_, window, window, "WM_PROTOCOLS",
+                           {static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False)), CurrentTime},
+                           NoEventMask);
 }
 
 bool XDesktop::askManagerToClose(unsigned long window) const {
   if (!display_) return false;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = CurrentTime;
-  e.xclient.data.l[1] = 2;  // from a pager, which a window manager always obeys
-  const bool sent = XSendEvent(display_, DefaultRootWindow(display_), False,
-                               SubstructureRedirectMask | SubstructureNotifyMask, &e) != 0;
-  XSync(display_, False);
-  return sent;
+  // From a pager (source 2), which a window manager always obeys.
+  return sendClientMessage(display_, DefaultRootWindow(display_), window, "_NET_CLOSE_WINDOW", {CurrentTime, 2},
+                           SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 unsigned long XDesktop::topLevel(unsigned long window) const {
