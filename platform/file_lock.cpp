@@ -36,16 +36,35 @@ FileLock::Result FileLock::take(const QString& path, const std::function<bool(in
   const QByteArray name = QFile::encodeName(path);
   const auto begin = std::chrono::steady_clock::now();
   auto pause = std::chrono::milliseconds(1);
+  // Whether to try again after a pause; sets Busy's error where not.
+  const auto waitOnce = [&] {
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+    if (!keepWaiting(static_cast<int>(std::min<long long>(waited.count(), INT_MAX)))) {
+      error_ = EWOULDBLOCK;
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    return true;
+  };
   while (true) {
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0 && errno == EINTR) continue;
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+      // A kernel lock needs no write permission: a lock file that someone
+      // else made, or that stands on a read-only disk, locks as well read.
+      const int refused = errno;
+      fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      if (fd < 0 && errno == EINTR) continue;
+      if (fd < 0 && errno == ENOENT) errno = refused;
+    }
     if (fd < 0) {
-      if (errno == EINTR) continue;
       error_ = errno;
       return Result::Failed;
     }
     struct stat held {}, named {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-      error_ = S_ISREG(held.st_mode) ? errno : EINVAL;
+      error_ = held.st_mode == 0 ? errno : EINVAL;
       ::close(fd);
       return Result::Failed;
     }
@@ -63,7 +82,10 @@ FileLock::Result FileLock::take(const QString& path, const std::function<bool(in
             ::ftruncate(fd, 0) == 0 ? ::pwrite(fd, text.constData(), static_cast<std::size_t>(text.size()), 0) : 0;
         return Result::Held;
       }
+      // Another program has put a new file there: it waits like a holder,
+      // so a path that keeps changing cannot hold us for ever.
       ::close(fd);
+      if (!waitOnce()) return Result::Busy;
       continue;
     }
     const int why = errno;
@@ -72,13 +94,7 @@ FileLock::Result FileLock::take(const QString& path, const std::function<bool(in
       error_ = why;
       return Result::Failed;
     }
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-    if (!keepWaiting(static_cast<int>(std::min<long long>(waited.count(), INT_MAX)))) {
-      error_ = EWOULDBLOCK;
-      return Result::Busy;
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    if (!waitOnce()) return Result::Busy;
   }
 }
 

@@ -21,10 +21,11 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   // Takes the lock on `path`, making the file where there is none, and
-  // writes this program's id into it for those who look. While another
-  // program holds it, tries again for as long as keepWaiting(milliseconds
-  // waited so far) says. Busy and Failed leave the system's error number in
-  // error().
+  // writes this program's id into it for those who look; a file this user
+  // cannot write, or a read-only disk's, is locked as it is. While another
+  // program holds it, or keeps putting a new file in its place, tries again
+  // for as long as keepWaiting(milliseconds waited so far) says. Busy and
+  // Failed leave the system's error number in error().
   Result take(const QString& path, const std::function<bool(int waitedMs)>& keepWaiting);
   bool held() const { return fd_ >= 0; }
   int error() const { return error_; }

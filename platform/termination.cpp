@@ -6,6 +6,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -21,11 +22,13 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // [0] written by the signal handler, [1] read on the user-interface thread.
 int signalPipe[2] = {-1, -1};
 
-volatile std::sig_atomic_t requested = 0;
+// Set in a signal handler, which may run on any of the program's threads.
+std::atomic<bool> requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free flag");
 
 // Only async-signal-safe work here: note it and wake the event loop.
 void onSignal(int) {
-  requested = 1;
+  requested.store(true);
   const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
@@ -62,7 +65,7 @@ struct TerminationRequests::Listening {
 TerminationRequests::TerminationRequests(std::function<void()> early) : listening_(std::make_unique<Listening>()) {
   Listening& l = *listening_;
   l.handler = std::move(early);
-  requested = 0;
+  requested.store(false);
   if (openPipe()) {
     drain();  // left over from an earlier listener
     struct sigaction action {};
@@ -78,7 +81,7 @@ TerminationRequests::TerminationRequests(std::function<void()> early) : listenin
   }
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     QObject::connect(app, &QGuiApplication::commitDataRequest, &l.context, [&l](QSessionManager&) {
-      requested = 1;
+      requested.store(true);
       l.handler();
     });
 }
@@ -92,8 +95,8 @@ TerminationRequests::~TerminationRequests() {
 
 void TerminationRequests::ready(std::function<void()> handler) {
   Listening& l = *listening_;
-  // Start-up lets no events run, so a request that came while it ran is
-  // still waiting here.
+  // A request that came while start-up ran is still waiting here, unless a
+  // box start-up showed let it run already (as `early`).
   if (signalPipe[1] >= 0 && drain()) {
     l.handler();
     return;
@@ -101,7 +104,7 @@ void TerminationRequests::ready(std::function<void()> handler) {
   l.handler = std::move(handler);
 }
 
-bool endRequested() { return requested != 0; }
+bool endRequested() { return requested.load(); }
 
 std::unique_ptr<TerminationRequests> startUpGuarded(DisplayMode& display, Lifetime& lifetime,
                                                     const std::function<void()>& startUp,
