@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include <stdexcept>
+#include <utility>
 
 namespace controls {
 
@@ -176,6 +177,18 @@ void MainControls::showCredit(std::int32_t bank) {
 void MainControls::clearCredit() {
   Lblcredit->setCaption(QString());
   PANELBANK->setCaption(QString());
+}
+
+void MainControls::waitBehindSideWindow() {
+  // Only the first opener's: a disabled window has no focus left to keep.
+  if (window->isEnabled()) focusBehindSideWindow = window->focusWidget();
+  window->setEnabled(false);
+}
+
+void MainControls::returnFromSideWindow() {
+  window->setEnabled(true);
+  // Given now, it takes effect when the window is active again.
+  if (QWidget* had = std::exchange(focusBehindSideWindow, nullptr); had && had->isEnabled()) had->setFocus();
 }
 
 void MainControls::refresh() {

@@ -10,6 +10,7 @@
 #include "controls/widgets.hpp"
 #include "platform/platform.hpp"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -73,6 +74,9 @@ struct MainControls {
   QAction* mnuquickcredit = nullptr;
   QAction* mnuexit = nullptr;
 
+  // Whoever had the keyboard when a side window opened.
+  QPointer<QWidget> focusBehindSideWindow;
+
   // A control by its object name: "PANELBANK", "play(3)".
   QWidget* find(const QString& objectName) const;
   // A timer by its name; null for an unknown one.
@@ -82,6 +86,13 @@ struct MainControls {
   void showCredit(std::int32_t bank);
   // Leaves both credit labels empty, not zero, until the credit next shows.
   void clearCredit();
+  // The window waits, disabled, behind a side window, and takes input again
+  // when that closes. Disabling drops the keyboard focus, and enabling gives
+  // it to the first control in the tab order: the space bar would then press
+  // whichever bet that is. It goes back to the control that had it.
+  void waitBehindSideWindow();
+  void returnFromSideWindow();
+
   // Repaints the window and its controls at once.
   void refresh();
   // Paints what changed since the last picture and hands it to the screen

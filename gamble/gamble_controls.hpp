@@ -12,9 +12,9 @@ namespace gamble {
 // A prize whose amount overflows keeps its previous text.
 void showStake(controls::MainControls& controls, std::int32_t stake);
 
-// The gamble's panel; only these show and hide it. Its opening locks the
-// round in the Gamble phase, which tells those who may not call the gamble
-// that it is open.
+// The gamble's panel; only these show and hide it. While it shows, the
+// gamble is open: that is what the side windows ask. Its opening also locks
+// the round, in the Gamble phase.
 void showPanel(const controls::MainContext& context);
 void hidePanel(const controls::MainContext& context);
 

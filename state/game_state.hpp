@@ -90,8 +90,6 @@ struct GameState {
   RoundPhase phase = RoundPhase::Idle;
   bool roundLocked() const { return phase != RoundPhase::Idle; }
   bool baseGameUnderWay() const { return phase == RoundPhase::BaseGame; }
-  // The gamble holds the round: from its opening until its panel closes.
-  bool gambleOpen() const { return phase == RoundPhase::Gamble; }
 
   // The flasher's counters: the line in hand, its tick and its blink phase.
   // The evaluation leaves currentLine past the played lines, so the first

@@ -40,9 +40,9 @@ void aboutquelm::cmdpelgrin_Click() { executeLink(c.platform, c.gate, QLatin1Str
 
 void aboutquelm::cmdOK_Click() {
   close();
-  c.controls.window->setEnabled(true);
+  c.controls.returnFromSideWindow();
 }
 
-void aboutquelm::Form_QueryUnload() { c.controls.window->setEnabled(true); }
+void aboutquelm::Form_QueryUnload() { c.controls.returnFromSideWindow(); }
 
 }  // namespace windows

@@ -250,7 +250,7 @@ void frmquelmoptions::btnokplayer_Click() {
   c.platform.sound.stop();
   game::saveAndTell(s, c.platform, c.gate, this);
   player1->clear();
-  c.controls.window->setEnabled(true);
+  c.controls.returnFromSideWindow();
   c.controls.window->show();
   presentation::hideWinCells(c.controls);
   if (s.record.reelSpeed == 0) s.record.reelSpeed = 1;
@@ -261,7 +261,7 @@ void frmquelmoptions::btnokplayer_Click() {
 void frmquelmoptions::Form_QueryUnload() {
   state::GameState& s = c.state;
   c.platform.sound.stop();
-  c.controls.window->setEnabled(true);
+  c.controls.returnFromSideWindow();
   presentation::hideWinCells(c.controls);
   // A gamble not taken before the window opened stays given up.
   game::withdrawGamble(c);

@@ -36,10 +36,10 @@ void quelmpays::CenterForm(QWidget& frm) {
 
 void quelmpays::btnunloadpays_Click() {
   close();
-  c.controls.window->setEnabled(true);
+  c.controls.returnFromSideWindow();
 }
 
-void quelmpays::Form_QueryUnload() { c.controls.window->setEnabled(true); }
+void quelmpays::Form_QueryUnload() { c.controls.returnFromSideWindow(); }
 
 void quelmpays::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -41,7 +41,7 @@ void SideWindows::mnuplayer_Click() {
   c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   // A gamble not yet taken is given up.
   game::withdrawGamble(c);
-  c.controls.window->setEnabled(false);
+  c.controls.waitBehindSideWindow();
   bool fresh = false;
   frmquelmoptions& options = load(options_, fresh);
   if (fresh) options.Form_Load();
@@ -52,7 +52,7 @@ void SideWindows::mnuptble_Click() {
   if (c.state.freeGameNumber > 0) return;
   c.platform.sound.play(c.sounds.wave(state::Sound::Click));
   game::hideNoCreditPanel(c);
-  c.controls.window->setEnabled(false);
+  c.controls.waitBehindSideWindow();
   bool fresh = false;
   quelmpays& pays = load(pays_, fresh);
   pays.show();
@@ -63,7 +63,7 @@ void SideWindows::mnuptble_Click() {
 void SideWindows::mnuabout_Click() {
   if (c.state.freeGameNumber > 0) return;
   c.platform.sound.play(c.sounds.wave(state::Sound::Click));
-  c.controls.window->setEnabled(false);
+  c.controls.waitBehindSideWindow();
   bool fresh = false;
   aboutquelm& about = load(about_, fresh);
   if (fresh) about.Form_Load();

@@ -124,7 +124,7 @@ TEST_F(GambleTest, OpeningStakesTheWin) {
   EXPECT_EQ(c().Lblcredit->caption(), QStringLiteral("$ 10"));
 
   EXPECT_TRUE(c().pandouble->isVisible());
-  EXPECT_TRUE(s().gambleOpen());
+  EXPECT_EQ(s().phase, state::RoundPhase::Gamble);
   EXPECT_TRUE(c().gamblewin->isHidden());
   EXPECT_TRUE(c().gamblelose->isHidden());
   EXPECT_TRUE(shows(c().piccardholder->picture(), 5));
@@ -189,7 +189,7 @@ TEST_F(GambleTest, TwoWonColourPicksThenALoss) {
   EXPECT_EQ(sleeps.back(), 3000);
 
   EXPECT_TRUE(c().pandouble->isHidden());
-  EXPECT_FALSE(s().gambleOpen());
+  EXPECT_NE(s().phase, state::RoundPhase::Gamble);
   EXPECT_FALSE(c().gamblelose->isHidden());
   EXPECT_EQ(c().gamblelose->pos(), QPoint(controls::px(700), controls::px(4740)));
   EXPECT_TRUE(c().lblblackred->isHidden());

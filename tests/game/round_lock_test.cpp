@@ -173,7 +173,7 @@ TEST_F(BaseGameTest, AGambleOpenedInsideTheBetKeepsTheRound) {
   vp.time.onProcessEvents = nullptr;
   ASSERT_TRUE(served) << "the bet never offered the gamble while it ran";
   ASSERT_TRUE(c().pandouble->isVisible());
-  EXPECT_TRUE(s().gambleOpen());
+  EXPECT_EQ(s().phase, state::RoundPhase::Gamble);
   EXPECT_TRUE(roundLocked());
   EXPECT_FALSE(s().keyShortcutOn);
   EXPECT_EQ(s().record.bank, 80);

@@ -167,6 +167,85 @@ TEST_F(SideWindowsTest, EveryWayOfClosingGivesTheInputBackToTheMainWindow) {
   }
 }
 
+// Disabled behind a side window, the main window loses its keyboard focus,
+// and enabled again it would hand it to the first control in the tab order:
+// the space bar would then press a bet the player never chose.
+TEST_F(SideWindowsTest, TheKeyboardGoesBackToTheControlThatHadItBeforeTheWindowOpened) {
+  struct Window {
+    const char* what;
+    std::function<void()> openAndClose;
+  };
+  const Window windows[] = {
+      {"options, closed by OK",
+       [this] {
+         c().mnuplayer->trigger();
+         ASSERT_NE(options(), nullptr);
+         options()->btnokplayer->click();
+       }},
+      {"pay table, closed by Esc",
+       [this] {
+         c().mnuptble->trigger();
+         ASSERT_NE(pays(), nullptr);
+         key(pays()->focusWidget(), Qt::Key_Escape);
+       }},
+      {"about, closed by its close box",
+       [this] {
+         c().mnuabout->trigger();
+         ASSERT_NE(about(), nullptr);
+         about()->close();
+       }},
+  };
+  const auto fresh = [this](const char* bank) {
+    window = std::make_unique<ui::quelm>(vp.platform());
+    vp.settings.values.clear();
+    store(1, "bank", QString::fromLatin1(bank));
+    start();
+    w().activateWindow();
+    QApplication::processEvents();
+  };
+  // Then the space bar, to whoever has the keyboard, as the desktop sends it.
+  const auto space = [this] {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    key(focused, Qt::Key_Space, QStringLiteral(" "));
+  };
+  // The desktop gives the keyboard back to the main window as the side window goes.
+  const auto openAndClose = [this](const Window& side) {
+    side.openAndClose();
+    QApplication::processEvents();
+    w().activateWindow();
+    QApplication::processEvents();
+  };
+  for (const Window& side : windows) {
+    SCOPED_TRACE(side.what);
+    {
+      SCOPED_TRACE("at start-up: one coin a line");
+      fresh("10000");
+      ASSERT_EQ(QApplication::focusWidget(), c().play[1]);
+      openAndClose(side);
+      ASSERT_EQ(QApplication::activeWindow(), &w());
+      EXPECT_EQ(QApplication::focusWidget(), c().play[1]);
+      space();
+      EXPECT_EQ(s().record.gamesPlayed, 1);
+      EXPECT_EQ(s().record.totalWagered, 20);
+    }
+    {
+      SCOPED_TRACE("after a refused bet, on a payline button: no game");
+      fresh("30");
+      c().play[3]->click();  // 60 on twenty lines is refused
+      ASSERT_TRUE(c().pannomoney->isVisible());
+      c().payline[1]->click();
+      c().payline[1]->setFocus();
+      openAndClose(side);
+      ASSERT_EQ(QApplication::activeWindow(), &w());
+      EXPECT_EQ(QApplication::focusWidget(), c().payline[1]);
+      space();
+      EXPECT_EQ(s().record.gamesPlayed, 0);
+      EXPECT_EQ(s().record.bank, 30);
+    }
+  }
+}
+
 TEST_F(SideWindowsTest, EnterOnTheBrandButtonPressesItAndNotOk) {
   start();
   c().mnuabout->trigger();
