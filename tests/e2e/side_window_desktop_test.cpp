@@ -205,6 +205,35 @@ TEST_P(SideWindowsOnADesktop, TheMainWindowWaitsBehindThem) {
   }
 }
 
+// Disabled behind a side window, the main window loses its keyboard focus;
+// once it takes input again, the space bar presses the control that had it
+// before: at start-up the first bet, one coin a line, never the last, twenty.
+TEST_P(SideWindowsOnADesktop, TheSpaceBarAfterEachPlaysTheBetOfStartUp) {
+  for (const Side& side : sides()) {
+    SCOPED_TRACE(side.title);
+    folder.write(recordFile(0, 1, 10000, 0, 0, 10000, 0, {}));
+    const auto main = startGame();
+    ASSERT_TRUE(main) << "no main window: " << game->errors().toStdString();
+    const auto opened = open(*main, side);
+    ASSERT_TRUE(opened) << "did not open";
+    ASSERT_TRUE(keepsTheKeyboard(opened->id)) << "never had the keyboard";
+    closeByKeys(side, *opened);
+    ASSERT_TRUE(waitFor([&] { return !x->find(game->pid(), side.title); }, 10s)) << "still open";
+    // On a bare desktop the player clicks the main window to type to it.
+    ASSERT_TRUE(keys->click(main->geometry.bottomRight() - QPoint(20, 20)));
+    ASSERT_TRUE(keepsTheKeyboard(main->id)) << "the main window never had the keyboard";
+    ASSERT_TRUE(keys->key(QStringLiteral("space")));
+    // The bet is taken before the reels move; a close then saves it.
+    QThread::msleep(1500);
+    ASSERT_TRUE(x->askToClose(main->id));
+    ASSERT_TRUE(game->waitForCleanExit()) << game->errors().toStdString();
+    const auto saved = readSection(folder.read(), QStringLiteral("player1"));
+    ASSERT_TRUE(saved) << "nothing saved at the close";
+    EXPECT_EQ(saved->number("games"), 1);
+    EXPECT_EQ(saved->number("wager"), 20);
+  }
+}
+
 // The options window's own message box is modal over it in turn: it takes
 // the keyboard, keeps it through a click on the main window, and leaves the
 // options window working once answered.
