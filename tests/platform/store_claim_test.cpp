@@ -200,8 +200,8 @@ TEST_F(CopiesOnOneStore, PathsThatLeadToOneFileMeetThere) {
       {"two links to a file not made yet, one written from its own folder", "a/velmora.ini", "b/velmora.ini", false},
       {"one link, the file made by a save after the first started", "a/velmora.ini", "a/velmora.ini", true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  // Each case on its own: one that fails stops no other.
+  const auto check = [&](const Case& c) {
     const QString base = freshFolder();
     for (const char* folder : {"records", "a", "b"}) ASSERT_TRUE(QDir(base).mkpath(folder));
     const QString file = base + "/records/velmora.ini";
@@ -221,6 +221,10 @@ TEST_F(CopiesOnOneStore, PathsThatLeadToOneFileMeetThere) {
     letGoOf(first);
     EXPECT_EQ(claim(base + '/' + c.second), kHeld);
     EXPECT_EQ(claimFilesIn(base), QStringList{});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    check(c);
   }
 }
 
@@ -239,8 +243,8 @@ TEST_F(CopiesOnOneStore, AClaimFileThisUserCannotWriteStillGuardsTheStore) {
       {"readable, not writable", mode_t(root ? 0644 : 0444), true},
       {"not even readable", 0, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  // Each case on its own: one that fails stops no other.
+  const auto check = [&](const Case& c) {
     const QString store = freshFolder() + "/cfg/velmora.ini";
     ASSERT_TRUE(QDir().mkpath(QFileInfo(store).path()));
     const QByteArray claimFile = QFile::encodeName(platform::finalFile(store) + ".running");
@@ -258,6 +262,10 @@ TEST_F(CopiesOnOneStore, AClaimFileThisUserCannotWriteStillGuardsTheStore) {
     letGoOf(first);
     EXPECT_EQ(QFile::exists(QFile::decodeName(claimFile)), !c.removedAtTheEnd);
     EXPECT_EQ(claim(store), kHeld);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    check(c);
   }
 }
 
@@ -297,8 +305,8 @@ TEST_F(CopiesOnOneStore, ACopyWithoutAClaimFileAndOneWithItSeeEachOther) {
       {"a writable folder that can no longer be opened", {kOpen, kOpen}, {kOpen, kClosed}},
       {"a folder that cannot be made, made", {kReadOnly, std::nullopt}, {kOpen, kOpen}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  // Each case on its own: one that fails stops no other.
+  const auto check = [&](const Case& c) {
     const QString base = freshFolder();
     ASSERT_TRUE(QDir(base).mkpath("home"));
     const QString store = base + "/home/cfg/velmora.ini";
@@ -313,6 +321,10 @@ TEST_F(CopiesOnOneStore, ACopyWithoutAClaimFileAndOneWithItSeeEachOther) {
     letGoOf(first);
     EXPECT_EQ(claim(store), kHeld);
     EXPECT_EQ(claimFilesIn(base), QStringList{});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    check(c);
   }
 }
 
@@ -323,8 +335,8 @@ TEST_F(CopiesOnOneStore, AKilledCopyFreesTheStoreAtOnce) {
     const char* what;
     mode_t folder;
   };
-  for (const Case& c : {Case{"a claim file", 0700}, Case{"a read-only folder", 0500}}) {
-    SCOPED_TRACE(c.what);
+  // Each case on its own: one that fails stops no other.
+  const auto check = [&](const Case& c) {
     const QString folder = freshFolder() + "/cfg";
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folder), 0);
@@ -334,6 +346,10 @@ TEST_F(CopiesOnOneStore, AKilledCopyFreesTheStoreAtOnce) {
     first->kill();
     ASSERT_TRUE(first->endsWithin());
     EXPECT_EQ(claim(store), kHeld);
+  };
+  for (const Case& c : {Case{"a claim file", 0700}, Case{"a read-only folder", 0500}}) {
+    SCOPED_TRACE(c.what);
+    check(c);
   }
 }
 
