@@ -20,6 +20,16 @@ QString secondCopyText(const QString& store) {
                         "\rPlay on in the copy that is open.");
 }
 
+namespace {
+
+QString noClaimText(const QString& store, const QString& reason) {
+  return QStringLiteral("Quelmar cannot make sure it is the only copy using the player records in\r") + store +
+         QStringLiteral("\r\r") + reason.left(1).toUpper() + reason.mid(1) +
+         QStringLiteral(".\r\rTwo copies on them would save over each other, so Quelmar does not start.");
+}
+
+}  // namespace
+
 int runOnDesktop(int argc, char** argv, platform::Random& random) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quelmar"));
@@ -34,6 +44,16 @@ int runOnDesktop(int argc, char** argv, platform::Random& random) {
     std::fprintf(stderr, "quelmar: another copy of the game is running on the settings store %s; this one ends\n",
                  qPrintable(store));
     platform::MessageBoxDialogs().information(nullptr, game::kRecordMessageTitle, secondCopyText(store));
+    return 1;
+  }
+  // Unclaimed, a copy started beside this one could not be told: ending now
+  // loses nothing, while playing on could save over the other's record.
+  if (!claim.held()) {
+    std::fprintf(stderr,
+                 "quelmar: cannot make sure no other copy of the game runs on the settings store %s (%s); "
+                 "this one does not start\n",
+                 qPrintable(store), qPrintable(claim.failure()));
+    platform::MessageBoxDialogs().information(nullptr, game::kRecordMessageTitle, noClaimText(store, claim.failure()));
     return 1;
   }
 

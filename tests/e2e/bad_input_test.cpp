@@ -12,11 +12,13 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <optional>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace e2e {
@@ -355,6 +357,82 @@ TEST_F(BadInput, ASecondCopyOnOneStoreSaysSoAndEndsTouchingNothing) {
   EXPECT_EQ(readSection(folder.read(), "player1")->number("bank"), 45);
   EXPECT_EQ(QDir(folder.configHome()).entryList({"velmora.ini*"}, QDir::Files | QDir::Hidden),
             QStringList{"velmora.ini"});
+}
+
+// Two paths to one store whose file is not made yet (links from two settings
+// folders into a dotfiles folder, say): the copy started second says so and
+// ends, and the first saves through its link.
+TEST_F(BadInput, ASecondCopyThroughAnotherLinkToTheStoreSaysSo) {
+  SettingsFolder other;
+  QTemporaryDir dotfiles;
+  const QString file = QDir(dotfiles.path()).filePath("velmora.ini");
+  for (const SettingsFolder* f : {&folder, &other}) ASSERT_TRUE(QFile::link(file, f->iniPath()));
+  GameRun first(gameBinary(), folder);
+  const auto one = first.waitForMainWindow(screen);
+  ASSERT_TRUE(one) << first.errors().toStdString();
+  click(*one, "COINSIN");
+
+  GameRun second(gameBinary(), other);
+  ASSERT_TRUE(waitForWindow(second, "Quelmar")) << second.errors().toStdString();
+  EXPECT_FALSE(screen.find(second.pid(), [](const QString& t) { return t.startsWith("Current Player"); }));
+  ASSERT_TRUE(input.key("Return"));
+  EXPECT_FALSE(second.waitForCleanExit());
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_TRUE(second.errors().contains("quelmar: another copy of the game is running on the settings store " +
+                                       other.iniPath() + "; this one ends"))
+      << second.errors().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(file));
+
+  menu(*one, "mnuexit");
+  ASSERT_TRUE(first.waitForCleanExit()) << first.errors().toStdString();
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const auto record = readSection(saved.readAll(), "player1");
+  ASSERT_TRUE(record);
+  EXPECT_GT(record->number("bank"), 0);  // the coin put in
+  EXPECT_EQ(record->number("bank"), record->number("amountinvested"));
+  EXPECT_TRUE(QFileInfo(folder.iniPath()).isSymLink());
+  EXPECT_EQ(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
+}
+
+// Where the store cannot be claimed at all (its folder cannot be made, and
+// the nearest folder above it is another user's), a second copy could not be
+// told: the game says so in a box and on standard error and ends before it
+// switches the display mode or makes anything.
+TEST_F(BadInput, AStoreThatCannotBeClaimedIsToldAndTheGameDoesNotStart) {
+  const std::optional<QStringList> launcher = withoutRootsFilePowers();
+  if (!launcher) GTEST_SKIP() << "running as root without setpriv to give up root's file powers";
+  QString theirs, configHome;
+  if (::geteuid() == 0) {
+    // Another user's folder that takes no new folder from us.
+    theirs = QDir(folder.home()).filePath("theirs");
+    ASSERT_TRUE(QDir().mkpath(theirs));
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0555), 0);
+    configHome = theirs + "/config";
+  } else {
+    theirs = QStringLiteral("/");
+    if (::access("/", W_OK) == 0) GTEST_SKIP() << "this user can make folders at the top of the file system";
+    configHome = QStringLiteral("/quelmar-no-such-folder-%1").arg(::getpid());
+  }
+  const QString store = configHome + "/velmora.ini";
+  const QSize displayBefore = screen.size();
+  GameRun run(gameBinary(), folder, {{"XDG_CONFIG_HOME", configHome}}, *launcher);
+  const auto told = waitForWindow(run, "Quelmar");
+  ASSERT_TRUE(told) << run.errors().toStdString();
+  shot(told->geometry, QStringLiteral("bad_input_no_claim"));
+  EXPECT_FALSE(screen.find(run.pid(), [](const QString& t) { return t.startsWith("Current Player"); }));
+  ASSERT_TRUE(input.key("Return"));
+  EXPECT_FALSE(run.waitForCleanExit());
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 1);
+  EXPECT_TRUE(run.errors().contains("quelmar: cannot make sure no other copy of the game runs on the settings store " +
+                                    store + " (its folder " + configHome +
+                                    " cannot be made (Permission denied), and the nearest folder above it, " + theirs +
+                                    ", is another user's); this one does not start"))
+      << run.errors().toStdString();
+  EXPECT_EQ(screen.size(), displayBefore);
+  EXPECT_FALSE(QFileInfo::exists(configHome));
 }
 
 // Another program holds the store's lock while the options window's opening
