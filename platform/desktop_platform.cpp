@@ -4,6 +4,8 @@
 #include "platform/qt_platform.hpp"
 #include "platform/sound_player.hpp"
 
+#include <functional>
+
 namespace platform {
 
 namespace {
@@ -23,7 +25,10 @@ DesktopPlatform::DesktopPlatform() : DesktopPlatform(Options{}) {}
 DesktopPlatform::DesktopPlatform(Options o)
     : platform_{
           givenOr(o.given.settings, settings_,
-                  o.settingsPath.isEmpty() ? QtSettingsStore::defaultPath(QStringLiteral("velmora")) : o.settingsPath),
+                  o.settingsPath.isEmpty() ? QtSettingsStore::defaultPath(QStringLiteral("velmora")) : o.settingsPath,
+                  QtSettingsStore::kLockWaitMs,
+                  // Asked only once a save waits, when the parts are all in place.
+                  std::function<bool()>([this] { return platform_.lifetime.endRequested(); })),
           givenOr(o.given.sound, sound_),
           o.given.display ? *o.given.display : realDisplay(),
           givenOr(o.given.screen, screen_),

@@ -2,7 +2,7 @@
 
 #include "platform/file_lock.hpp"
 #include "platform/ini_text.hpp"
-#include "platform/termination.hpp"
+#include "platform/store_path.hpp"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -45,8 +45,8 @@ namespace platform {
 
 // ---------------------------------------------------------------- settings
 
-QtSettingsStore::QtSettingsStore(QString iniPath, int lockWaitMs)
-    : path_(std::move(iniPath)), lockWaitMs_(lockWaitMs) {}
+QtSettingsStore::QtSettingsStore(QString iniPath, int lockWaitMs, std::function<bool()> endRequested)
+    : path_(std::move(iniPath)), lockWaitMs_(lockWaitMs), endRequested_(std::move(endRequested)) {}
 
 QString QtSettingsStore::defaultPath(const QString& application) {
   // A relative folder would follow the working folder from run to run: it
@@ -78,11 +78,13 @@ struct Probe {
   QtSettingsStore::FileVersion version;
 };
 
-Probe probe(const QString& path) {
+// `path` looked at, `shown` named in a failure: the player knows the store
+// by the path it was given, not by where its links lead.
+Probe probe(const QString& path, const QString& shown) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return {};
-    return {false, describe(path, errno), {}};
+    return {false, describe(shown, errno), {}};
   }
   constexpr long long kNano = 1000000000LL;
   return {true, {},
@@ -111,16 +113,16 @@ class Descriptor {
 };
 
 // The store opened for reading, or the reason it cannot be read.
-bool openForReading(const QString& path, Descriptor& file, QString& error) {
+bool openForReading(const QString& path, const QString& shown, Descriptor& file, QString& error) {
   // Never blocks, even on something other than a file put in its place.
   Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-    error = describe(path, errno);
+    error = describe(shown, errno);
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    error = describe(path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    error = describe(shown, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     return false;
   }
   file.reset(fd.release());
@@ -229,18 +231,33 @@ void removeLeftoverCopies(const QString& target) {
   ::closedir(folder);
 }
 
+// A folder that will not take a new file from this user, named: the
+// player may not know which folder the store is in. Empty for other errors.
+QString folderRefusal(const QString& folder, int error) {
+  if (error == EROFS) return QStringLiteral("the folder ") + folder + QStringLiteral(" is on a read-only disk");
+  if (error == EACCES || error == EPERM)
+    return QStringLiteral("the folder ") + folder + QStringLiteral(" does not let this user make files in it");
+  return {};
+}
+
 // Writes the pieces to a new file beside `target` and renames it over the
 // old one: a failure at any point leaves the old file whole. Returns 0 or
-// the system's error number.
-int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces, const struct stat* oldFile) {
+// the system's error number, with a reason of our own where it has one.
+int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& pieces, const struct stat* oldFile,
+                QString& reason) {
   const QByteArray name = QFile::encodeName(target);
+  const QString folderName = QFileInfo(target).absolutePath();
   QByteArray temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && out.get() < 0; ++attempt) {
     temp = copyName(name);
     // 0666 less the user's umask for a new store, as any new file gets.
     out.reset(::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.get() < 0 && errno != EEXIST) return errno;
+    if (out.get() < 0 && errno != EEXIST) {
+      const int refused = errno;
+      reason = folderRefusal(folderName, refused);
+      return refused;
+    }
   }
   if (out.get() < 0) return EEXIST;
   int error = 0;
@@ -274,21 +291,12 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
     ::unlink(temp.constData());
     return error;
   }
-  // The rename is on disk only once its folder is.
-  const Descriptor folder(
-      ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  check(folder.get() >= 0 && ::fsync(folder.get()) == 0);
-  return error;
-}
-
-// The file a chain of links ends at, or the path itself.
-QString linkedFile(QString path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    const QFileInfo info(path);
-    if (!info.isSymLink()) return path;
-    path = info.symLinkTarget();
-  }
-  return path;
+  // The rename is on disk only once its folder is. Some shared and network
+  // file systems offer no sync of a folder: there the save is done as it is.
+  const Descriptor folder(::open(QFile::encodeName(folderName).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return errno;
+  if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EOPNOTSUPP) return errno;
+  return 0;
 }
 
 // A lock path that holds something other than a file can never be taken:
@@ -311,7 +319,9 @@ int lockPathProblem(const QString& lockPath, QString& reason) {
 }  // namespace
 
 QString QtSettingsStore::readSetting(const QString& section, const QString& key) {
-  const Probe file = probe(path_);
+  // Read where a save writes, so the two always agree.
+  const QString real = finalFile(path_);
+  const Probe file = probe(real, path_);
   if (!file.exists) {
     cachedVersion_.reset();
     cachedSections_.clear();
@@ -328,7 +338,8 @@ QString QtSettingsStore::readSetting(const QString& section, const QString& key)
     QHash<QString, QString> values;
     Descriptor fd;
     QString error;
-    if (!openForReading(path_, fd, error) || !ini::sectionValues(readerOf(fd.get(), path_, error), section, values)) {
+    if (!openForReading(real, path_, fd, error) ||
+        !ini::sectionValues(readerOf(fd.get(), path_, error), section, values)) {
       values.clear();
       readError_ = error;
     }
@@ -398,65 +409,72 @@ QString userName(uid_t uid) {
 }  // namespace
 
 SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, const std::vector<Write>& writes) {
-  const QFileInfo info(path_);
-  const auto failed = [this](int error, QString reason = {}) {
+  // Links stay links: the lock, the copy and its rename are all beside the
+  // file they lead to, where programs reaching it by any path meet.
+  const QString real = finalFile(path_);
+  const QString folder = QFileInfo(real).absolutePath();
+  const auto failed = [&](int error, QString reason = {}) {
     if (reason.isEmpty()) reason = reasonOf(error);
     // The file is named on its own; the reason need not name it again.
-    for (const QString& named : {path_, linkedFile(path_)})
-      if (!named.isEmpty() && reason.startsWith(named + QStringLiteral(": "))) reason.remove(0, named.size() + 2);
+    for (const QString& named : {path_, real})
+      if (reason.startsWith(named + QStringLiteral(": "))) reason.remove(0, named.size() + 2);
     return WriteFailure{error, path_, reason};
   };
-  if (const int error = makeFolders(info.absolutePath())) return failed(error);
+  if (const int error = makeFolders(folder)) return failed(error);
   // Checked before anything is made there: a folder that cannot rename or
   // remove would keep every lock and copy of ours.
-  for (const QString& folder : {info.absolutePath(), QFileInfo(linkedFile(path_)).absolutePath()}) {
-    QString reason;
-    if (const int error = folderProblem(folder, reason)) return failed(error, reason);
-  }
-  // The file Qt's settings class locks, so programs using it wait for us.
+  if (QString reason; const int error = folderProblem(folder, reason)) return failed(error, reason);
+  // The file Qt's settings class locks when given this file's path.
   // Whether a holder still runs is the kernel's to say: a lock file that a
-  // killed program left is taken over at once, and one that another program
-  // has made but not yet locked is left to it.
-  const QString lockPath = path_ + QStringLiteral(".lock");
+  // killed program left is taken over at once, and one a running program
+  // has locked is waited for.
+  const QString lockPath = real + QStringLiteral(".lock");
   QString lockReason;
   if (const int error = lockPathProblem(lockPath, lockReason)) return failed(error, lockReason);
   // Asked to end, the program waits only briefly: the desktop will not.
   static constexpr int kHurriedWaitMs = 500;
   FileLock lock;
   switch (lock.take(lockPath, [this](int waitedMs) {
-    return waitedMs < (endRequested() ? std::min(lockWaitMs_, kHurriedWaitMs) : lockWaitMs_);
+    const bool hurried = endRequested_ && endRequested_();
+    return waitedMs < (hurried ? std::min(lockWaitMs_, kHurriedWaitMs) : lockWaitMs_);
   })) {
     case FileLock::Result::Held: break;
     case FileLock::Result::Busy:
       return failed(EWOULDBLOCK, QStringLiteral("another running program holds its lock, ") + lockPath);
-    case FileLock::Result::Failed: return failed(lock.error());
+    case FileLock::Result::Failed: {
+      // No lock file there, and none could be made: the folder refused it.
+      const int error = lock.error();
+      struct stat st {};
+      const bool none = ::lstat(QFile::encodeName(lockPath).constData(), &st) != 0 && errno == ENOENT;
+      return failed(error, none ? folderRefusal(folder, error) : QString());
+    }
   }
 
-  // A link to the store is kept, and the file it names is replaced.
-  const QString target = linkedFile(path_);
-  removeLeftoverCopies(target);
-  const Probe file = probe(target);
+  removeLeftoverCopies(real);
+  const Probe file = probe(real, path_);
   if (!file.error.isEmpty()) return failed(EIO, file.error);
   Descriptor old;
   QString error;
   struct stat st {};
   // A file we cannot read is never replaced by one holding only our keys.
-  if (file.exists && (!openForReading(target, old, error) || ::fstat(old.get(), &st) != 0))
+  if (file.exists && (!openForReading(real, path_, old, error) || ::fstat(old.get(), &st) != 0))
     return failed(errno != 0 ? errno : EIO, error);
   // A file the user made read-only is left alone, as Qt's settings class
   // leaves it; root too, who could write it, respects the missing write bits.
   if (file.exists && (st.st_mode & 0222) == 0) return failed(EACCES, QStringLiteral("the file is read-only"));
-  if (file.exists && ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0) {
+  if (file.exists && ::faccessat(AT_FDCWD, QFile::encodeName(real).constData(), W_OK, AT_EACCESS) != 0) {
     const int refused = errno;
     if (refused == EACCES && st.st_uid != ::geteuid())
       return failed(EACCES, QStringLiteral("the file belongs to another user, ") + userName(st.st_uid) +
                                 QStringLiteral(", and is not writable for this one"));
     return failed(refused, refused == EACCES ? QStringLiteral("the file is read-only") : QString());
   }
-  const auto pieces = file.exists ? ini::edit(readerOf(old.get(), target, error), section, writes)
+  const auto pieces = file.exists ? ini::edit(readerOf(old.get(), path_, error), section, writes)
                                   : ini::edit([](char*, qsizetype) { return qsizetype{0}; }, section, writes);
   if (!pieces) return failed(EIO, error.isEmpty() ? QStringLiteral("the file's text could not be kept") : error);
-  if (const int written = replaceFile(target, old.get(), *pieces, file.exists ? &st : nullptr)) return failed(written);
+  QString reason;
+  if (const int written = replaceFile(real, old.get(), *pieces, file.exists ? &st : nullptr, reason))
+    return failed(written, reason);
   return {};
 }
 
@@ -672,7 +690,5 @@ void ProcessLifetime::endProgram() {
   // Runs only what asked to run at the very end (the claim on the store).
   std::quick_exit(0);
 }
-
-bool ProcessLifetime::endRequested() const { return platform::endRequested(); }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,9 +20,11 @@ namespace platform {
 class QtSettingsStore final : public SettingsStore {
  public:
   // lockWaitMs: how long a change waits for another running program that
-  // holds the lock, and no more than half a second once the program is asked
-  // to end; a lock file nobody holds is taken over at once.
-  explicit QtSettingsStore(QString iniPath, int lockWaitMs = 5000);
+  // holds the lock, and no more than half a second once endRequested says
+  // the program is to end; a lock file nobody holds is taken over at once.
+  // A store told of no end waits the whole time.
+  static constexpr int kLockWaitMs = 5000;
+  explicit QtSettingsStore(QString iniPath, int lockWaitMs = kLockWaitMs, std::function<bool()> endRequested = {});
   // Where the application's store lives for this user.
   static QString defaultPath(const QString& application);
 
@@ -43,6 +46,7 @@ class QtSettingsStore final : public SettingsStore {
 
   QString path_;
   int lockWaitMs_;
+  std::function<bool()> endRequested_;
   QString readError_;
   WriteFailure failure_;
   // Sections already read from this version of the file: a large file is

@@ -1,6 +1,7 @@
 #include "platform/termination.hpp"
 
 #include "platform/platform.hpp"
+#include "platform/qt_platform.hpp"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -104,7 +105,10 @@ void TerminationRequests::ready(std::function<void()> handler) {
   l.handler = std::move(handler);
 }
 
-bool endRequested() { return requested.load(); }
+// The program's one answer, which the game and its store both ask. Its own
+// waits (for a lock, say) are cut short by it: nothing may hold up an end
+// the desktop asked for.
+bool ProcessLifetime::endRequested() const { return requested.load(); }
 
 std::unique_ptr<TerminationRequests> startUpGuarded(DisplayMode& display, Lifetime& lifetime,
                                                     const std::function<void()>& startUp,

@@ -12,7 +12,9 @@ class Lifetime;
 
 // Catches the requests from construction until destruction, when the
 // signals' earlier handling comes back. A request runs on the user-interface
-// thread: at once while events are handled, otherwise at ready().
+// thread: at once while events are handled, otherwise at ready(). Whether one
+// has come, handled or not, is the real program's Lifetime to answer
+// (ProcessLifetime::endRequested).
 class TerminationRequests {
  public:
   // Until ready(), a request runs `early`.
@@ -28,11 +30,6 @@ class TerminationRequests {
   struct Listening;
   std::unique_ptr<Listening> listening_;
 };
-
-// Whether a request has come since the requests began to be caught, handled
-// or not. The program's own waits (for a lock, say) are cut short by it:
-// nothing may hold up an end the desktop asked for.
-bool endRequested();
 
 // Runs start-up with requests caught from before its first step. One that
 // comes while start-up runs puts the display mode back and ends the program

@@ -127,7 +127,9 @@ void SaveOnATerminatePastAHeldLock(benchmark::State& state) {
   if (!held.tryLock(0)) state.SkipWithError("the lock could not be held");
   const platform::TerminationRequests requests([] {});
   std::raise(SIGTERM);
-  platform::QtSettingsStore store(path);
+  const platform::ProcessLifetime lifetime;
+  platform::QtSettingsStore store(path, platform::QtSettingsStore::kLockWaitMs,
+                                  [&lifetime] { return lifetime.endRequested(); });
   failingSaves(state, store, aRecord());
 }
 BENCHMARK(SaveOnATerminatePastAHeldLock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,6 +1,7 @@
 #include "game/player_record.hpp"
 #include "game/rules/money.hpp"
 #include "game/rules/record_text.hpp"
+#include "platform/desktop_platform.hpp"
 #include "platform/qt_platform.hpp"
 #include "platform/store_claim.hpp"
 #include "platform/virtual/virtual_platform.hpp"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -415,7 +417,8 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(saved);
   EXPECT_EQ(err, "quelmar: could not save the record of machine 1 to the settings store (" + path().toStdString() +
-                     ": Permission denied)\n");
+                     ": the folder " + QDir(dir.path()).canonicalPath().toStdString() +
+                     " does not let this user make files in it)\n");
   EXPECT_EQ(contents(path()), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
 }
@@ -958,6 +961,179 @@ TEST_F(ProgramsOnOneStore, AClaimedStoreIsLeftAloneUntilItsHolderEnds) {
   EXPECT_EQ(bankOf("player3"), "333");
   // The claim's file goes with a claim that ends as the program does.
   EXPECT_EQ(filesBeside(dir.path()), QStringList{"velmora.ini"});
+}
+
+// ---------------------------------------------------------------- a store reached through links
+
+// velmora.ini is a link to real/velmora.ini, and through/ a link to real/:
+// three ways to one file.
+class ProgramsThroughLinks : public ProgramsOnOneStore {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    ASSERT_EQ(::symlink("real/velmora.ini", QFile::encodeName(path()).constData()), 0);
+    ASSERT_TRUE(QFile::link(QDir(dir.path()).filePath("real"), QDir(dir.path()).filePath("through")));
+    put(realFile(), "[player2]\nbank=7\n");
+  }
+  QString realFolder() const { return QDir(dir.path()).filePath("real"); }
+  QString realFile() const { return QDir(dir.path()).filePath("real/velmora.ini"); }
+  QString throughFolder() const { return QDir(dir.path()).filePath("through/velmora.ini"); }
+  std::string valueOf(const QString& key) const {
+    return QSettings(realFile(), QSettings::IniFormat).value(key).toString().toStdString();
+  }
+  void expectLinksKeptAndNothingLeft() {
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath("through")).isSymLink());
+    EXPECT_FALSE(QFileInfo(realFile()).isSymLink());
+    EXPECT_EQ(filesBeside(dir.path()).join(' ').toStdString(), "real through velmora.ini");
+    EXPECT_EQ(filesBeside(realFolder()).join(' ').toStdString(), "velmora.ini");
+  }
+};
+
+// A save through one link holds the lock beside the real file, with its copy
+// there too; a save through the other link waits for it, and both are kept.
+TEST_F(ProgramsThroughLinks, ASaveThroughOneLinkWaitsForASaveThroughAnother) {
+  QTemporaryDir secondControl;
+  const auto secondSaid = [&](const char* name) { return QDir(secondControl.path()).filePath(QLatin1String(name)); };
+  auto first = std::make_unique<Saver>(path(), said("first.err"),
+                                       QStringList{"player1", "bank", "111", "--hold-at-rename", control.path(),
+                                                   "--wait", "30000"});
+  ASSERT_TRUE(reaches("at-rename", *first));
+  ASSERT_FALSE(first->ended()) << first->errors();
+  EXPECT_TRUE(QFile::exists(realFile() + ".lock"));
+  EXPECT_EQ(filesBeside(dir.path()).join(' ').toStdString(), "real through velmora.ini");
+  const QStringList besideReal = filesBeside(realFolder());
+  EXPECT_EQ(besideReal.size(), 3);
+  EXPECT_TRUE(besideReal.contains("velmora.ini.lock")) << besideReal.join(' ').toStdString();
+  EXPECT_EQ(besideReal.filter(QRegularExpression("^velmora\\.ini\\.save-")).size(), 1)
+      << besideReal.join(' ').toStdString();
+
+  auto second = std::make_unique<Saver>(throughFolder(), secondSaid("second.err"),
+                                        QStringList{"player3", "bank", "333", "--hold-at-lock", secondControl.path(),
+                                                    "--wait", "30000"});
+  const auto secondReaches = [&](const char* mark) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!QFile::exists(secondSaid(mark)) && !second->ended() && std::chrono::steady_clock::now() < until)
+      ::usleep(2000);
+    return QFile::exists(secondSaid(mark));
+  };
+  // Its first try of the lock, and once let on, a second: the lock is held.
+  EXPECT_TRUE(secondReaches("at-lock")) << second->errors();
+  put(secondSaid("go-lock"), "");
+  EXPECT_TRUE(secondReaches("tries-again")) << "saved past the lock held through the other link";
+  EXPECT_FALSE(second->ended());
+
+  go("go-rename");
+  ASSERT_TRUE(first->endsWithin(std::chrono::seconds(30)));
+  ASSERT_TRUE(second->endsWithin(std::chrono::seconds(30)));
+  EXPECT_EQ(first->exitCode(), 0) << first->errors();
+  EXPECT_EQ(second->exitCode(), 0) << second->errors();
+  EXPECT_EQ(valueOf("player1/bank"), "111");
+  EXPECT_EQ(valueOf("player2/bank"), "7");
+  EXPECT_EQ(valueOf("player3/bank"), "333");
+  expectLinksKeptAndNothingLeft();
+}
+
+// Programs saving over and over at once, each by its own way to the file:
+// every save is done and none undoes another's.
+TEST_F(ProgramsThroughLinks, ProgramsSavingAtOnceByThreeWaysLoseNothing) {
+  constexpr int kSaves = 150;
+  const QString ways[] = {path(), throughFolder(), realFile()};
+  std::vector<std::unique_ptr<Saver>> savers;
+  for (int way = 0; way < 3; ++way)
+    savers.push_back(std::make_unique<Saver>(
+        ways[way], said(qPrintable("way" + QString::number(way) + ".err")),
+        QStringList{"way" + QString::number(way), "key", "done", "--repeat", QString::number(kSaves), "--wait",
+                    "60000"}));
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(ways[way].toStdString());
+    ASSERT_TRUE(savers[way]->endsWithin(std::chrono::seconds(120)));
+    EXPECT_EQ(savers[way]->exitCode(), 0) << savers[way]->errors();
+  }
+  const QSettings saved(realFile(), QSettings::IniFormat);
+  QStringList lost;
+  for (int way = 0; way < 3; ++way)
+    for (int n = 1; n <= kSaves; ++n) {
+      const QString key = "way" + QString::number(way) + "/key" + QString::number(n);
+      if (saved.value(key).toString() != "done") lost.append(key);
+    }
+  EXPECT_TRUE(lost.isEmpty()) << lost.size() << " lost, the first " << lost.first().toStdString();
+  EXPECT_EQ(saved.value("player2/bank").toString(), "7");
+  expectLinksKeptAndNothingLeft();
+}
+
+// A folder this user may not make files in is named in the reason, whether
+// it refuses the lock or, past a lock file left in it, the copy; through a
+// link it is the folder of the file the link leads to.
+TEST_F(IniStoreTest, AFolderThatRefusesNewFilesIsNamedInTheReason) {
+  const QString folder = QDir(dir.path()).filePath("real");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString real = folder + "/velmora.ini";
+  ASSERT_TRUE(QFile::link(real, path()));
+  const QByteArray before = "[player1]\nbank=5\n";
+  const struct {
+    const char* what;
+    bool lockLeft;
+  } cases[] = {{"the lock refused", false}, {"the copy refused", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(real, before);
+    if (c.lockLeft) put(real + ".lock", "");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    platform::SettingsStore::WriteFailure failure;
+    bool saved = true;
+    testing::internal::CaptureStderr();
+    {
+      AsOrdinaryUser user;
+      platform::QtSettingsStore store(path(), 0);
+      saved = game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
+      failure = store.writeFailure();
+    }
+    testing::internal::GetCapturedStderr();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failure.error, EACCES);
+    EXPECT_EQ(failure.file, path());
+    EXPECT_EQ(failure.reason.toStdString(),
+              "the folder " + QDir(folder).canonicalPath().toStdString() + " does not let this user make files in it");
+    EXPECT_EQ(contents(real), before);
+    QFile::remove(real + ".lock");
+    EXPECT_EQ(filesBeside(folder).join(' ').toStdString(), "velmora.ini");
+  }
+}
+
+// One switch says whether the program is to end: the desktop platform's
+// store asks the program's lifetime, the one the game asks, and once it says
+// yes a save waits only briefly for a lock another program holds.
+TEST_F(IniStoreTest, TheDesktopStoreAsksTheProgramsLifetimeWhetherAnEndIsRequested) {
+  put(path(), "[player1]\nbank=5\n");
+  QLockFile held(path() + ".lock");
+  ASSERT_TRUE(held.tryLock(0));
+  struct AskedLifetime final : platform::Lifetime {
+    void endProgram() override {}
+    bool endRequested() const override {
+      ++asked;
+      return true;
+    }
+    mutable int asked = 0;
+  } lifetime;
+  platform::VirtualPlatform vp;
+  const platform::DesktopPlatform desktop({.settingsPath = path(),
+                                           .given = {.sound = &vp.sound,
+                                                     .display = &vp.display,
+                                                     .screen = &vp.screen,
+                                                     .pump = &vp.time,
+                                                     .timers = &vp.time,
+                                                     .random = &vp.random,
+                                                     .links = &vp.links,
+                                                     .dialogs = &vp.dialogs,
+                                                     .lifetime = &lifetime}});
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(game::savePlayerRecord(aRecord().record, aRecord().currentMachine, desktop.platform().settings));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(desktop.platform().settings.writeFailure().error, EWOULDBLOCK);
+  EXPECT_GT(lifetime.asked, 0);
+  EXPECT_EQ(contents(path()), "[player1]\nbank=5\n");
 }
 
 }  // namespace

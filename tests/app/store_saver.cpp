@@ -6,20 +6,25 @@
 // (ours, and Qt's inside its library), so they work whatever takes the lock.
 //
 //   store_saver STORE SECTION KEY VALUE [--wait MS] [--hold-at-lock DIR]
-//               [--hold-at-rename DIR] [--terminable] [--claim]
+//               [--hold-at-rename DIR] [--terminable] [--claim] [--repeat N]
 //
 // A stop writes DIR/at-lock (or at-rename), then waits for DIR/go-lock (or
 // go-rename). With --hold-at-lock, each later attempt on the lock writes
 // DIR/tries-again. --terminable catches a terminate as the game does.
 // --claim first claims the store as the game does at its start.
+// --repeat N makes N saves one after another, of KEY1 to KEYN, each VALUE,
+// and stops at the first that fails.
 // Exit code 0: saved; 1: not saved (the reason on standard error); 3: the
 // store is claimed by another program, nothing done.
 #include "platform/qt_platform.hpp"
 #include "platform/store_claim.hpp"
+#include "platform/store_path.hpp"
 #include "platform/termination.hpp"
 
 #include <QCoreApplication>
+#include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: store_saver STORE SECTION KEY VALUE [options]\n");
     return 2;
   }
-  int waitMs = 5000;
+  int waitMs = 5000, repeat = 0;
   bool terminable = false, claim = false;
   for (int i = 5; i < argc; ++i) {
     const std::string option = argv[i];
@@ -97,6 +102,8 @@ int main(int argc, char** argv) {
       terminable = true;
     } else if (option == "--claim") {
       claim = true;
+    } else if (i + 1 < argc && option == "--repeat") {
+      repeat = std::atoi(argv[++i]);
     } else if (i + 1 < argc && option == "--wait") {
       waitMs = std::atoi(argv[++i]);
     } else if (i + 1 < argc && option == "--hold-at-lock") {
@@ -109,7 +116,8 @@ int main(int argc, char** argv) {
     }
   }
   const QString store = QString::fromLocal8Bit(argv[1]);
-  lockPath = argv[1] + std::string(".lock");
+  // The lock is kept beside the file the store's links lead to.
+  lockPath = QFile::encodeName(platform::finalFile(store)).toStdString() + ".lock";
   std::unique_ptr<platform::StoreClaim> claimed;
   if (claim) {
     claimed = std::make_unique<platform::StoreClaim>(store);
@@ -117,10 +125,15 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<platform::TerminationRequests> requests;
   if (terminable) requests = std::make_unique<platform::TerminationRequests>([] {});
-  platform::QtSettingsStore settings(store, waitMs);
-  if (settings.writeSetting(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                            QString::fromLocal8Bit(argv[4])))
-    return 0;
-  std::fprintf(stderr, "store_saver: not saved: %s\n", qPrintable(settings.writeFailure().reason));
-  return 1;
+  // Told of an end as the game's store is: by the program's lifetime.
+  const platform::ProcessLifetime lifetime;
+  platform::QtSettingsStore settings(store, waitMs, [&lifetime] { return lifetime.endRequested(); });
+  const QString section = QString::fromLocal8Bit(argv[2]), key = QString::fromLocal8Bit(argv[3]),
+                value = QString::fromLocal8Bit(argv[4]);
+  for (int n = 1; n <= std::max(repeat, 1); ++n) {
+    if (settings.writeSetting(section, repeat > 0 ? key + QString::number(n) : key, value)) continue;
+    std::fprintf(stderr, "store_saver: not saved: %s\n", qPrintable(settings.writeFailure().reason));
+    return 1;
+  }
+  return 0;
 }

@@ -124,7 +124,7 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExi
     std::function<void(const SettingsFolder&)> spoil;
     QString name;
     bool readable;
-    const char* reason;
+    std::function<QString(const SettingsFolder&)> reason;
     // Mends the store while the exit's question is open, or null to quit.
     std::function<void(const SettingsFolder&)> mend;
   };
@@ -134,7 +134,10 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExi
          f.write(record);
          QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::ExeOwner);
        },
-       "Ro", true, "Permission denied",
+       "Ro", true,
+       [](const SettingsFolder& f) {
+         return "the folder " + QDir(f.configHome()).canonicalPath() + " does not let this user make files in it";
+       },
        [](const SettingsFolder& f) {
          QFile::setPermissions(f.configHome(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
        }},
@@ -180,7 +183,7 @@ TEST_F(BadInput, AStoreThatCannotBeWrittenIsToldToThePlayerAndAskedAboutAtTheExi
     ASSERT_TRUE(run.waitForCleanExit()) << run.errors().toStdString();
     const QString errors = run.errors();
     EXPECT_TRUE(errors.contains("quelmar: could not save the record of machine 1 to the settings store (" +
-                                folder.iniPath() + ": " + c.reason + ")"))
+                                folder.iniPath() + ": " + c.reason(folder) + ")"))
         << errors.toStdString();
     EXPECT_EQ(errors.contains("could not read the settings store"), !c.readable) << errors.toStdString();
     EXPECT_EQ(QFileInfo(folder.iniPath()).isDir(), !c.readable);
