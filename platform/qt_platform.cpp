@@ -292,9 +292,10 @@ int replaceFile(const QString& target, int old, const std::vector<ini::Piece>& p
     return error;
   }
   // The rename is on disk only once its folder is. Some shared and network
-  // file systems offer no sync of a folder: there the save is done as it is.
+  // file systems offer no sync of a folder, and a folder this user may not
+  // list cannot be opened for one: there the save is done as it is.
   const Descriptor folder(::open(QFile::encodeName(folderName).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) return errno;
+  if (folder.get() < 0) return errno == EACCES ? 0 : errno;
   if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EOPNOTSUPP) return errno;
   return 0;
 }
@@ -370,20 +371,6 @@ std::vector<bool> QtSettingsStore::writeSettings(const QString& section, const s
 
 namespace {
 
-QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// Creates the folder and those above it, as mkdir -p; 0 or the error.
-int makeFolders(const QString& folder) {
-  const QByteArray name = QFile::encodeName(folder);
-  struct stat st {};
-  if (::stat(name.constData(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  if (errno != ENOENT) return errno;
-  const QString parent = QFileInfo(folder).path();
-  if (parent != folder)
-    if (const int error = makeFolders(parent)) return error;
-  return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
-}
-
 // A folder whose entries can only be added, or not changed at all.
 int folderProblem(const QString& folder, QString& reason) {
   const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
@@ -414,7 +401,7 @@ SettingsStore::WriteFailure QtSettingsStore::commit(const QString& section, cons
   const QString real = finalFile(path_);
   const QString folder = QFileInfo(real).absolutePath();
   const auto failed = [&](int error, QString reason = {}) {
-    if (reason.isEmpty()) reason = reasonOf(error);
+    if (reason.isEmpty()) reason = systemReason(error);
     // The file is named on its own; the reason need not name it again.
     for (const QString& named : {path_, real})
       if (reason.startsWith(named + QStringLiteral(": "))) reason.remove(0, named.size() + 2);

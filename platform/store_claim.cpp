@@ -28,25 +28,6 @@ void letGoAtTheEnd() {
 
 const QString kTop = QStringLiteral("/");
 
-QString folderOf(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  return slash <= 0 ? kTop : path.left(slash);
-}
-
-QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// 0, or why the folder is not there.
-int makeStoreFolder(const QString& folder) {
-  const QByteArray name = QFile::encodeName(folder);
-  struct stat st {};
-  if (::stat(name.constData(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  if (errno != ENOENT) return errno;
-  const QString parent = folderOf(folder);
-  if (parent != folder)
-    if (const int error = makeStoreFolder(parent)) return error;
-  return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
-}
-
 int openFolder(const QString& folder) {
   int fd;
   do fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -73,7 +54,7 @@ StoreClaim::StoreClaim(const QString& storePath) {
   const QString file = finalFile(storePath);
   path_ = file + QStringLiteral(".running");
   const QString folder = folderOf(file);
-  const int notMade = makeStoreFolder(folder);
+  const int notMade = makeFolders(folder);
 
   if (notMade == 0) {
     switch (lock_.take(path_, [](int) { return false; })) {
@@ -116,7 +97,7 @@ StoreClaim::StoreClaim(const QString& storePath) {
   const int refused = notMade != 0 ? notMade : fd < 0 ? errno : 0;
   const QString why = QStringLiteral("its folder ") + folder +
                       (notMade != 0 ? QStringLiteral(" cannot be made (") : QStringLiteral(" cannot be opened (")) +
-                      errorText(refused) + u')';
+                      systemReason(refused) + u')';
   while (fd < 0 && at != kTop) {
     at = folderOf(at);
     fd = openFolder(at);
@@ -135,7 +116,7 @@ StoreClaim::StoreClaim(const QString& storePath) {
   if (const int error = lockFolder(fd, LOCK_EX)) {
     ::close(fd);
     if (error == EWOULDBLOCK) heldByAnother_ = true;
-    else failure_ = QStringLiteral("the folder ") + at + QStringLiteral(" takes no lock (") + errorText(error) + u')';
+    else failure_ = QStringLiteral("the folder ") + at + QStringLiteral(" takes no lock (") + systemReason(error) + u')';
     return;
   }
   folders_.push_back(fd);

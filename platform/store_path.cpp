@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -19,8 +22,7 @@ constexpr int kMostLinks = 40;
 // An absolute path split at its last slash, as written: ".." is not
 // cleaned away, since after a link it leads from where the link leads.
 std::pair<QString, QString> folderAndName(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  return {slash <= 0 ? QStringLiteral("/") : path.left(slash), path.mid(slash + 1)};
+  return {folderOf(path), path.mid(path.lastIndexOf(u'/') + 1)};
 }
 
 QString joined(const QString& folder, const QString& name) {
@@ -59,5 +61,23 @@ QString finalFile(const QString& path) {
   }
   return file;
 }
+
+QString folderOf(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+int makeFolders(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT) return errno;
+  const QString parent = folderOf(folder);
+  if (parent != folder)
+    if (const int error = makeFolders(parent)) return error;
+  return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace platform

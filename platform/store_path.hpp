@@ -14,4 +14,14 @@ namespace platform {
 // own reason.
 QString finalFile(const QString& path);
 
+// The folder an absolute path stands in, as written ("/" for the top).
+QString folderOf(const QString& path);
+
+// Makes the folder and those above it that are missing, as mkdir -p does;
+// 0, or the system's error number.
+int makeFolders(const QString& folder);
+
+// The system's words for an error number.
+QString systemReason(int error);
+
 }  // namespace platform

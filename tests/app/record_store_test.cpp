@@ -423,6 +423,29 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsTheSaveSaysSoAndLeavesTheFileWhole) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
 }
 
+// A folder this user may write and enter but not list cannot be opened to
+// sync it after the rename: the save is in place, and done.
+TEST_F(IniStoreTest, AFolderThatCannotBeListedTakesTheSaveAndCallsItDone) {
+  put(path(), "[player1]\nbank=5\n[player2]\nbank=7\n");
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::WriteOwner | QFile::ExeOwner));
+  bool saved = false;
+  std::string err;
+  {
+    AsOrdinaryUser user;
+    platform::QtSettingsStore store(path());
+    testing::internal::CaptureStderr();
+    saved = game::savePlayerRecord(aRecord().record, aRecord().currentMachine, store);
+    err = testing::internal::GetCapturedStderr();
+  }
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(saved) << err;
+  EXPECT_EQ(err, "");
+  platform::QtSettingsStore again(path());
+  EXPECT_EQ(again.readSetting("player1", "bank"), QString::number(aRecord().record.bank));
+  EXPECT_EQ(again.readSetting("player2", "bank"), "7");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velmora.ini"});
+}
+
 TEST_F(IniStoreTest, AnUnreadableFileIsReportedAtLoadAndNeverReplaced) {
   const QByteArray before = "[player1]\nbank=5\n[player2]\nbank=7\n";
   put(path(), before);
