@@ -650,6 +650,7 @@ TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
 // Another user's store that is not writable for us is refused, and the
 // player reads why: not that the file is read-only, which it is not.
 TEST_F(IniStoreTest, AnotherUsersStoreIsRefusedWithTheTrueReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   const QByteArray before = "[player1]\nbank=5\n";
   put(path(), before);
   ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4242), 0);

@@ -823,8 +823,10 @@ TEST_F(UnreadStoreTest, IsToldAtStartUpAndNeverWrittenOver) {
       // Told once; never asked to try again a save that must not happen.
       EXPECT_EQ(vp.dialogs.shown.size(), 1u);
       EXPECT_EQ(vp.lifetime.ended, 1);
-      EXPECT_EQ(contents(), before);
+      // A terminate leaves it unreadable, and without root we could not
+      // read it back either.
       readable();
+      EXPECT_EQ(contents(), before);
     }
   }
 }
