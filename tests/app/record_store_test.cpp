@@ -676,6 +676,7 @@ TEST_F(IniStoreTest, AChainOfLinksStaysLinksToTheSameFile) {
 // Another user's store that is not writable for us is refused, and the
 // player reads why: not that the file is read-only, which it is not.
 TEST_F(IniStoreTest, AnotherUsersStoreIsRefusedWithTheTrueReason) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   const QByteArray before = "[player1]\nbank=5\n";
   put(path(), before);
   ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 4242, 4242), 0);
@@ -707,20 +708,28 @@ class AppendOnlyFolder {
  public:
   explicit AppendOnlyFolder(const QString& folder)
       : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) != 0) return;
+    if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) != 0) {
+      why_ = "this file system cannot mark a folder append-only";
+      return;
+    }
     int marked = flags_ | FS_APPEND_FL;
     on_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &marked) == 0;
+    if (!on_)
+      why_ = errno == EPERM ? "only root can mark a folder append-only"
+                            : "this file system cannot mark a folder append-only";
   }
   ~AppendOnlyFolder() {
     if (on_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
     if (fd_ >= 0) ::close(fd_);
   }
   bool on() const { return on_; }
+  const char* whyNot() const { return why_; }
 
  private:
   int fd_;
   int flags_ = 0;
   bool on_ = false;
+  const char* why_ = "";
 };
 
 TEST_F(IniStoreTest, AFolderThatOnlyTakesNewFilesFailsEachSaveWithTheReasonAndLeavesNothing) {
@@ -734,7 +743,7 @@ TEST_F(IniStoreTest, AFolderThatOnlyTakesNewFilesFailsEachSaveWithTheReasonAndLe
     QFile::remove(path());
     if (c.stored) put(path(), before);
     AppendOnlyFolder folder(dir.path());
-    if (!folder.on()) GTEST_SKIP() << "this file system cannot mark a folder append-only";
+    if (!folder.on()) GTEST_SKIP() << folder.whyNot();
     // No waiting: a save that blames a lock it left fails the same way.
     platform::QtSettingsStore store(path(), 0);
     testing::internal::CaptureStderr();

@@ -466,6 +466,32 @@ TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedUntilTheRecordCanBeSaved) {
   EXPECT_EQ(boxes(), told + 1);
 }
 
+// Once the program is asked to end, a box would hold the end up: the other
+// machine is still refused, and silently.
+TEST_F(UnsavedRecordTest, AnotherMachineIsRefusedWithoutABoxOnceAnEndIsRequested) {
+  openOptions();
+  const int told = boxes();
+  const QStringList written = vp.settings.writes;
+  vp.lifetime.requested = true;
+  for (const int machine : {2, 6}) {
+    SCOPED_TRACE(machine);
+    select(machine);
+    EXPECT_EQ(boxes(), told);
+    EXPECT_EQ(s().currentMachine, 1);
+    EXPECT_EQ(s().record.bank, 960);
+    EXPECT_EQ(s().record.gamesPlayed, 14);
+    EXPECT_TRUE(s().recordUnsaved);
+    EXPECT_TRUE(options()->machine[1]->isChecked());
+    EXPECT_FALSE(options()->machine[machine]->isChecked());
+    EXPECT_EQ(c().PANELBANK->caption(), QStringLiteral("960"));
+    EXPECT_EQ(mainCaption(), QStringLiteral("Current Player       ANN"));
+  }
+  EXPECT_EQ(vp.settings.writes, written);
+  EXPECT_EQ(stored(1, "bank"), QStringLiteral("1000"));
+  EXPECT_EQ(stored(2, "bank"), QStringLiteral("70"));
+  EXPECT_EQ(w().gate.depth(), 0);
+}
+
 // ---------------------------------------------------------------- closing
 
 // Every value each write carried, in order.
@@ -797,8 +823,10 @@ TEST_F(UnreadStoreTest, IsToldAtStartUpAndNeverWrittenOver) {
       // Told once; never asked to try again a save that must not happen.
       EXPECT_EQ(vp.dialogs.shown.size(), 1u);
       EXPECT_EQ(vp.lifetime.ended, 1);
-      EXPECT_EQ(contents(), before);
+      // A terminate leaves it unreadable, and without root we could not
+      // read it back either.
       readable();
+      EXPECT_EQ(contents(), before);
     }
   }
 }
