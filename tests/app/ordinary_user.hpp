@@ -2,6 +2,11 @@
 // that from the calling thread while it runs, as the store works on it.
 #pragma once
 
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <optional>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -27,3 +32,14 @@ class AsOrdinaryUser {
   bool lowered_ = false;
 };
 
+
+// The same for a program the test starts as root: the words that start it
+// without those powers (none needed for an ordinary user), or nullopt where
+// they cannot be given up.
+inline std::optional<QStringList> withoutRootsFilePowers() {
+  if (::geteuid() != 0) return QStringList{};
+  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (setpriv.isEmpty()) return std::nullopt;
+  return QStringList{setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
+                     "--bounding-set=-dac_override,-dac_read_search,-fowner"};
+}

@@ -3,6 +3,7 @@
 // library's, so a test can watch them and make one fail as a full, failing
 // or read-only disk would.
 #include "platform/qt_platform.hpp"
+#include "tests/support/interpose.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -36,17 +37,8 @@ struct Disk {
 };
 Disk disk;
 
-std::string pathOf(int fd) {
-  char link[64], target[PATH_MAX];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = ::readlink(link, target, sizeof target - 1);
-  return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
-}
-
-template <typename F>
-F real(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
-}
+using test::pathOf;
+using test::real;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // files edited by hand or damaged, a store it cannot write, no sound device,
 // a display that offers no other mode, and two copies on one record.
 #include "tests/e2e/end_to_end.hpp"
+#include "tests/app/ordinary_user.hpp"
 #include "tests/e2e/x_desktop.hpp"
 
 #include "controls/widgets.hpp"
@@ -25,16 +26,6 @@ namespace e2e {
 namespace {
 
 const QString kCaption = QStringLiteral("Current Player       ");
-
-// Root writes and reads anywhere, so as root the game is started without
-// those powers; none when they cannot be given up.
-std::optional<QStringList> withoutRootsFilePowers() {
-  if (::geteuid() != 0) return QStringList{};
-  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-  if (setpriv.isEmpty()) return std::nullopt;
-  return QStringList{setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
-                     "--bounding-set=-dac_override,-dac_read_search,-fowner"};
-}
 
 QByteArray randomBytes(int size, unsigned seed) {
   std::mt19937 random(seed);

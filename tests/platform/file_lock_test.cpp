@@ -3,6 +3,7 @@
 // the C library's, so a test can make them lie or fail.
 #include "platform/file_lock.hpp"
 #include "tests/app/ordinary_user.hpp"
+#include "tests/support/interpose.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -36,17 +37,8 @@ struct Faults {
 };
 Faults faults;
 
-std::string pathOf(int fd) {
-  char link[64], target[PATH_MAX];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t n = ::readlink(link, target, sizeof target - 1);
-  return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
-}
-
-template <typename F>
-F real(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
-}
+using test::pathOf;
+using test::real;
 
 template <typename Stat>
 int lyingLstat(int (*next)(const char*, Stat*), const char* path, Stat* st) {

@@ -4,6 +4,7 @@
 // others are refused; where nothing can be claimed, the copy says why.
 #include "platform/qt_platform.hpp"
 #include "platform/store_path.hpp"
+#include "tests/app/ordinary_user.hpp"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,16 +37,6 @@ constexpr int kHeld = 0, kRefused = 3, kNoClaim = 4;
 
 // Owns nothing here: stands for the other user who left a file or folder.
 constexpr uid_t kOtherUser = 65534;
-
-// Root reads and writes whatever it likes, so as root the copies run
-// without those powers; none when they cannot be given up.
-std::optional<QStringList> withoutRootsFilePowers() {
-  if (::geteuid() != 0) return QStringList{};
-  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-  if (setpriv.isEmpty()) return std::nullopt;
-  return QStringList{setpriv, "--inh-caps=-dac_override,-dac_read_search,-fowner",
-                     "--bounding-set=-dac_override,-dac_read_search,-fowner"};
-}
 
 // One run of claim_taker: a copy that claims the store and ends, or holds
 // the claim until it is let go.
