@@ -1,7 +1,7 @@
-// Closing at every point where a base game lets pending events run, or while
-// a message box waits: the record is saved as the game would have left it
-// once settled (a won feature as its close would), and nothing of the game
-// goes on afterwards.
+// Closing at every point where a base game or the opening of a feature lets
+// pending events run, or while a message box waits: the record is saved as
+// the game would have left it once settled (a won feature as its close
+// would), and nothing of the game goes on afterwards.
 #include "base_game_fixture.hpp"
 #include "tests/support/case_name.hpp"
 
@@ -129,5 +129,50 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"bank", 46000}, {"amountinvested", 46000}, {"total", 995}, {"wager", 1180},
                                  {"games", 59}},
                                 true, 45985, 46000}));
+
+// The opening of a won feature, from the winning game's booked bet (its
+// clearing, the first point, comes before any reel is decided) through the
+// start of free game 3: the lead-in's flasher and count-up, free games 1 and
+// 2 with their presentations, and handlers nested in one another's pending
+// events. A close at each point ends the game there with the whole feature
+// paid.
+class ACloseInTheFeaturesOpening : public BaseGameTable<int> {};
+
+TEST_P(ACloseInTheFeaturesOpening, EndsTheGameWithTheWholeFeaturePaid) {
+  const int atYield = GetParam();
+  start(kAtTheCap);
+  stops(kFeature);
+  int yields = 0;
+  int freeGameAtClose = -1;
+  vp.time.onProcessEvents = [&] {
+    if (++yields != atYield) return;
+    freeGameAtClose = s().freeGameNumber;
+    w().close();
+  };
+  bet(1);
+  vp.time.runUntil([&] { return vp.lifetime.ended > 0; }, 10 * 60 * 1000);
+
+  ASSERT_EQ(vp.lifetime.ended, 1) << "the close at this point was lost";
+  // The table stays within the opening; a slower lead-in would move it.
+  ASSERT_GE(freeGameAtClose, 0);
+  ASSERT_LE(freeGameAtClose, 3);
+  const int freeGames = sumOf(freeGamePays(kFeature));
+  EXPECT_EQ(saved("bank").toStdString(), std::to_string(985 + freeGames));
+  EXPECT_EQ(saved("total").toStdString(), std::to_string(1000 + freeGames));
+  EXPECT_EQ(saved("wager").toStdString(), "1200");
+  EXPECT_EQ(saved("games").toStdString(), "60");
+  EXPECT_TRUE(vp.sound.playing.isEmpty()) << "the feature's music plays on";
+
+  // Nothing of the feature goes on after the close.
+  const int changes = vp.settings.changes;
+  const int yieldsAtEnd = yields;
+  vp.time.advance(120000);
+  EXPECT_EQ(yields, yieldsAtEnd);
+  EXPECT_EQ(vp.settings.changes, changes);
+  EXPECT_EQ(w().gate.depth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yields, ACloseInTheFeaturesOpening, ::testing::Range(2, 23),
+                         [](const auto& info) { return "AtYield" + std::to_string(info.param); });
 
 }  // namespace
