@@ -3,8 +3,7 @@
 // free game starts and pauses: each close ends the game, with the whole
 // feature in the saved record, bare and under a window manager. Each moment
 // is a fresh run on a desktop of its own.
-#include "tests/e2e/end_to_end.hpp"
-#include "tests/e2e/x_desktop.hpp"
+#include "tests/e2e/own_desktop.hpp"
 
 #include "game/rules/evaluation.hpp"
 #include "game/rules/feature.hpp"
@@ -42,36 +41,14 @@ struct CloseMoment {
 
 void PrintTo(const CloseMoment& m, std::ostream* os) { *os << m.desktop << ", " << m.afterBetMs << " ms"; }
 
-class AFeatureClosedByItsCloseBox : public EndToEnd, public ::testing::WithParamInterface<CloseMoment> {
+class AFeatureClosedByItsCloseBox : public OnOwnDesktop, public ::testing::WithParamInterface<CloseMoment> {
  protected:
   void SetUp() override {
-    display = std::make_unique<PrivateDisplay>();
-    ASSERT_FALSE(display->name().isEmpty()) << "no Xvfb for a display of our own";
-    if (GetParam().windowManager) {
-      wm.emplace(display->name());
-      ASSERT_TRUE(wm->running()) << "openbox did not start; tools/setup.sh test installs it";
-    }
-    x = std::make_unique<XDesktop>(display->name());
-    ASSERT_TRUE(x->connected());
-    mouse = std::make_unique<XInput>(display->name());
+    startDesktop(GetParam().windowManager);
     // Books that balance, a return low enough for the feature to stand, the
     // win counter on and the fastest reels.
     folder.write(recordFile(1, 1, kInvested, kWager, kTotal, kBank, kGames, "Cap"));
   }
-  void TearDown() override {
-    game.reset();
-    mouse.reset();
-    x.reset();
-    wm.reset();
-    display.reset();
-  }
-
-  std::unique_ptr<PrivateDisplay> display;
-  std::optional<WindowManager> wm;
-  std::unique_ptr<XDesktop> x;
-  std::unique_ptr<XInput> mouse;
-  SettingsFolder folder;
-  std::unique_ptr<GameRun> game;
 };
 
 TEST_P(AFeatureClosedByItsCloseBox, EndsTheGameWithTheWholeFeaturePaid) {
@@ -85,7 +62,7 @@ TEST_P(AFeatureClosedByItsCloseBox, EndsTheGameWithTheWholeFeaturePaid) {
   ASSERT_TRUE(main) << "no main window: " << game->errors().toStdString();
   const QPoint bet = main->geometry.topLeft() + map().main("play(1)");
 
-  ASSERT_TRUE(mouse->click(bet));
+  ASSERT_TRUE(keys->click(bet));
   QThread::msleep(static_cast<unsigned long>(GetParam().afterBetMs));
   ASSERT_TRUE(x->askToClose(main->id));
   ASSERT_TRUE(game->waitForCleanExit()) << "the close did not end the game: " << game->errors().toStdString();

@@ -3,8 +3,7 @@
 // as it opens, keeps its place, stays above the main window, and holds the
 // main window behind it as a dialog does: a click there leaves it the
 // keyboard, and the main window cannot be closed while it is open.
-#include "tests/e2e/end_to_end.hpp"
-#include "tests/e2e/x_desktop.hpp"
+#include "tests/e2e/own_desktop.hpp"
 
 #include <QProcess>
 #include <QThread>
@@ -48,26 +47,9 @@ const std::vector<Side>& sides() {
   return all;
 }
 
-class SideWindowsOnADesktop : public EndToEnd, public ::testing::WithParamInterface<Desktop> {
+class SideWindowsOnADesktop : public OnOwnDesktop, public ::testing::WithParamInterface<Desktop> {
  protected:
-  void SetUp() override {
-    display = std::make_unique<PrivateDisplay>();
-    ASSERT_FALSE(display->name().isEmpty()) << "no Xvfb for a display of our own";
-    if (GetParam().windowManager) {
-      wm.emplace(display->name());
-      ASSERT_TRUE(wm->running()) << "openbox did not start; tools/setup.sh test installs it";
-    }
-    x = std::make_unique<XDesktop>(display->name());
-    ASSERT_TRUE(x->connected());
-    keys = std::make_unique<XInput>(display->name());
-  }
-  void TearDown() override {
-    game.reset();
-    keys.reset();
-    x.reset();
-    wm.reset();
-    display.reset();
-  }
+  void SetUp() override { startDesktop(GetParam().windowManager); }
 
   // The game started on this desktop, and its main window once in its place.
   std::optional<XDesktop::Client> startGame() {
@@ -154,12 +136,6 @@ class SideWindowsOnADesktop : public EndToEnd, public ::testing::WithParamInterf
     EXPECT_TRUE(readSection(folder.read(), QStringLiteral("player1"))) << "nothing saved at the close";
   }
 
-  std::unique_ptr<PrivateDisplay> display;
-  std::optional<WindowManager> wm;
-  std::unique_ptr<XDesktop> x;
-  std::unique_ptr<XInput> keys;
-  SettingsFolder folder;
-  std::unique_ptr<GameRun> game;
 };
 
 TEST_P(SideWindowsOnADesktop, OpenAsTransientsThatHaveTheKeyboard) {
